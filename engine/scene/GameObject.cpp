@@ -1,0 +1,44 @@
+#include "engine/scene/GameObject.h"
+
+#include "engine/scene/Scene.h"
+
+GameObject::GameObject(Scene& scene, std::string name)
+    : scene_(&scene), transform_(*this), name_(std::move(name)) {}
+
+GameObject::~GameObject() = default;
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf_ == active) return;
+    activeSelf_ = active;
+    RefreshHierarchyActivation();
+}
+
+void GameObject::AdoptComponent(std::unique_ptr<Component> component) {
+    Component& c = *component;
+    components_.push_back(std::move(component));
+    c.Attach(*this);
+}
+
+void GameObject::OnParentChanged() { RefreshHierarchyActivation(); }
+
+void GameObject::RefreshHierarchyActivation() {
+    const Transform* parent = transform_.Parent();
+    const bool active = activeSelf_ && !destroyed_ && (!parent || parent->gameObject().activeInHierarchy_);
+    if (active == activeInHierarchy_) return;
+    activeInHierarchy_ = active;
+    // Index loops: a callback may add components or children while we walk.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (!active) c.StopAllRoutines();
+        c.RefreshLiveState();
+    }
+    for (std::size_t i = 0; i < transform_.Children().size(); ++i)
+        transform_.Children()[i]->gameObject().RefreshHierarchyActivation();
+}
+
+void GameObject::MarkDestroyed() {
+    if (destroyed_) return;
+    destroyed_ = true;
+    RefreshHierarchyActivation();
+    for (Transform* child : transform_.Children()) child->gameObject().MarkDestroyed();
+}
