@@ -9,7 +9,7 @@
 struct AppOptions {
     bool headless = false;
     bool help = false;
-    float seconds = 0.0f;          // headless: game seconds to run (0 = until quit)
+    float seconds = 0.0f;            // headless: game seconds to run (0 = until quit)
     float frameTime = 1.0f / 60.0f;  // headless fixed frame time
     std::uint64_t seed = 1;
     std::optional<std::filesystem::path> dataDir;

@@ -18,7 +18,7 @@
 //   input, systems' FrameStep, components' Update, routines, tweens, LateUpdate,
 //   then deferred destruction.
 class Scene {
-public:
+  public:
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -57,7 +57,7 @@ public:
         return nullptr;
     }
 
-private:
+  private:
     friend class Component;
     enum TickList { kFixed, kUpdate, kLate, kTickListCount };
 

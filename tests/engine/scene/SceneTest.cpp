@@ -1,9 +1,118 @@
-#include <gtest/gtest.h>
-
 #include "engine/scene/Scene.h"
 
-TEST(SceneTest, CreatesAndFindsObjects) {
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+
+// Records every lifecycle call into a shared journal.
+struct Probe : Component {
+    std::vector<std::string>* journal;
+    std::string id;
+    Probe(std::vector<std::string>& j, std::string name)
+        : Component(Ticks::Fixed | Ticks::Update | Ticks::Late), journal(&j), id(std::move(name)) {}
+    void Awake() override { journal->push_back(id + ":awake"); }
+    void OnEnable() override { journal->push_back(id + ":enable"); }
+    void Start() override { journal->push_back(id + ":start"); }
+    void FixedUpdate() override { journal->push_back(id + ":fixed"); }
+    void Update() override { journal->push_back(id + ":update"); }
+    void LateUpdate() override { journal->push_back(id + ":late"); }
+    void OnDisable() override { journal->push_back(id + ":disable"); }
+    void OnDestroy() override { journal->push_back(id + ":destroy"); }
+};
+}  // namespace
+
+TEST(SceneTest, LifecycleAndTickOrder) {
+    std::vector<std::string> journal;  // outlives the scene, which reports OnDestroy into it
     Scene scene;
     GameObject& a = scene.CreateObject("A");
-    EXPECT_EQ(scene.Find("A"), &a);
+    a.AddComponent<Probe>(journal, "a");
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:awake", "a:enable"}));
+    journal.clear();
+    scene.Frame(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:start", "a:fixed", "a:update", "a:late"}));
+}
+
+TEST(SceneTest, PhysicsTicksCatchUpWithFrameTime) {
+    std::vector<std::string> journal;  // outlives the scene, which reports OnDestroy into it
+    Scene scene;
+    scene.CreateObject("A").AddComponent<Probe>(journal, "a");
+    auto fixedCount = [&] { return std::count(journal.begin(), journal.end(), "a:fixed"); };
+    // 60 frames of 1/60 s = 1 s = exactly 50 steps of 0.02 s, some frames with none.
+    int framesWithoutStep = 0;
+    for (int i = 0; i < 60; ++i) {
+        const auto before = fixedCount();
+        scene.Frame(kFrame);
+        if (fixedCount() == before) ++framesWithoutStep;
+    }
+    EXPECT_EQ(fixedCount(), 50);
+    EXPECT_EQ(framesWithoutStep, 10);
+    journal.clear();
+    scene.Frame(0.1f);  // a long frame runs several steps before the frame tick
+    EXPECT_EQ(fixedCount(), 5);
+    EXPECT_EQ(journal.back(), "a:late");
+}
+
+TEST(SceneTest, DeactivationDisablesSubtreeAndReactivationEnables) {
+    std::vector<std::string> journal;  // outlives the scene, which reports OnDestroy into it
+    Scene scene;
+    GameObject& parent = scene.CreateObject("P");
+    GameObject& child = scene.CreateObject("C", &parent.transform());
+    child.AddComponent<Probe>(journal, "c");
+    journal.clear();
+    parent.SetActive(false);
+    EXPECT_FALSE(child.ActiveInHierarchy());
+    EXPECT_TRUE(child.ActiveSelf());
+    scene.Frame(kFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c:disable"}));
+    journal.clear();
+    parent.SetActive(true);
+    scene.Frame(0.02f);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c:enable", "c:start", "c:fixed", "c:update", "c:late"}));
+}
+
+TEST(SceneTest, AwakeWaitsForFirstActivation) {
+    std::vector<std::string> journal;  // outlives the scene, which reports OnDestroy into it
+    Scene scene;
+    GameObject& a = scene.CreateObject("A");
+    a.SetActive(false);
+    a.AddComponent<Probe>(journal, "a");
+    EXPECT_TRUE(journal.empty());
+    a.SetActive(true);
+    EXPECT_EQ(journal, (std::vector<std::string>{"a:awake", "a:enable"}));
+}
+
+TEST(SceneTest, DestroyIsDeferredToEndOfFrame) {
+    std::vector<std::string> journal;  // outlives the scene, which reports OnDestroy into it
+    Scene scene;
+    GameObject& a = scene.CreateObject("A");
+    scene.CreateObject("Child", &a.transform()).AddComponent<Probe>(journal, "c");
+    journal.clear();
+    scene.Destroy(a);
+    EXPECT_EQ(journal, (std::vector<std::string>{"c:disable"}));
+    EXPECT_EQ(scene.Objects().size(), 2u);
+    scene.Frame(kFrame);
+    EXPECT_EQ(journal.back(), "c:destroy");
+    EXPECT_TRUE(scene.Objects().empty());
+    EXPECT_EQ(scene.Find("A"), nullptr);
+}
+
+TEST(SceneTest, ComponentLookupInParentsAndChildren) {
+    std::vector<std::string> journal;  // outlives the scene, which reports OnDestroy into it
+    Scene scene;
+    GameObject& root = scene.CreateObject("Root");
+    Probe& rootProbe = root.AddComponent<Probe>(journal, "r");
+    GameObject& mid = scene.CreateObject("Mid", &root.transform());
+    GameObject& leaf = scene.CreateObject("Leaf", &mid.transform());
+    Probe& leafProbe = leaf.AddComponent<Probe>(journal, "l");
+    EXPECT_EQ(leaf.GetComponentInParent<Probe>(), &leafProbe);
+    EXPECT_EQ(mid.GetComponentInParent<Probe>(), &rootProbe);
+    EXPECT_EQ(mid.GetComponentInChildren<Probe>(), &leafProbe);
+    leaf.SetActive(false);
+    EXPECT_EQ(mid.GetComponentInChildren<Probe>(), nullptr);
+    EXPECT_EQ(mid.GetComponentInChildren<Probe>(true), &leafProbe);
+    EXPECT_EQ(root.transform().Find("Leaf"), &leaf.transform());
 }

@@ -1,0 +1,59 @@
+#include "engine/scene/Transform.h"
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/scene/Scene.h"
+
+namespace {
+void ExpectNear(glm::vec3 a, glm::vec3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
+}
+glm::quat Yaw(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0));
+}
+}  // namespace
+
+TEST(TransformTest, YawOfNinetyTurnsForwardToRight) {
+    Scene scene;
+    Transform& t = scene.CreateObject("T").transform();
+    t.SetRotation(Yaw(90));
+    ExpectNear(t.Forward(), {1, 0, 0});
+    ExpectNear(t.Right(), {0, 0, -1});
+}
+
+TEST(TransformTest, ChildFollowsParentPlacement) {
+    Scene scene;
+    Transform& parent = scene.CreateObject("P").transform();
+    Transform& child = scene.CreateObject("C", &parent).transform();
+    child.SetLocalPosition({0, 0, 2});
+    parent.SetPositionAndRotation({10, 0, 0}, Yaw(90));
+    parent.SetLocalScale({2, 2, 2});
+    ExpectNear(child.Position(), {14, 0, 0});
+    ExpectNear(child.Forward(), {1, 0, 0});
+}
+
+TEST(TransformTest, ReparentingKeepsOrResetsWorldPlacement) {
+    Scene scene;
+    Transform& parent = scene.CreateObject("P").transform();
+    parent.SetPositionAndRotation({5, 1, 0}, Yaw(180));
+    parent.SetLocalScale({2, 2, 2});
+    Transform& a = scene.CreateObject("A").transform();
+    a.SetPosition({1, 2, 3});
+    a.SetParent(&parent, true);
+    ExpectNear(a.Position(), {1, 2, 3});
+    ExpectNear(a.Forward(), {0, 0, 1});
+    ExpectNear(a.LossyScale(), {1, 1, 1});
+
+    Transform& b = scene.CreateObject("B").transform();
+    b.SetPosition({1, 0, 0});
+    b.SetParent(&parent, false);
+    ExpectNear(b.LocalPosition(), {1, 0, 0});
+    ExpectNear(b.Position(), {3, 1, 0});
+    b.SetParent(nullptr, true);
+    ExpectNear(b.Position(), {3, 1, 0});
+    EXPECT_EQ(parent.ChildCount(), 1);
+}
