@@ -14,11 +14,11 @@
 // Runs the tweens of one scene. A tween animates a value through a getter and a setter; it
 // knows nothing of scene objects, and runs until it ends or is killed.
 //
-// Frame order: the scene calls Advance once per frame. Tweens started before it (in ticks,
-// routines or other tweens' callbacks of the previous frame) advance by the whole frame in
-// it, including the frame they were started in. Tweens started from callbacks during an
-// Advance first advance in the next one. A tween killed during an Advance is skipped for the
-// rest of it. Callbacks may start, kill and complete any tween, their own included.
+// Frame order: the scene calls Advance once per frame, after the routines. A tween started
+// earlier in the frame (ticks, routines) already advances by the whole frame time in it; a
+// tween started from a tween callback during an Advance first advances in the next one. A
+// tween killed during an Advance is skipped for the rest of it. Callbacks may start, kill
+// and complete any tween, their own included; only Advance itself may not be re-entered.
 //
 // Storage is pooled: slots are reused after the Advance that follows a tween's end, so a
 // warm game allocates nothing per frame.

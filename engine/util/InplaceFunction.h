@@ -8,20 +8,24 @@
 template <class Signature, std::size_t Capacity = 32>
 class InplaceFunction;
 
+namespace inplace_function_detail {
+// Any callable with a matching call, except the InplaceFunction itself (that is a move).
+template <class F, class Self, class R, class... Args>
+concept CallableAs =
+    !std::is_same_v<std::remove_cvref_t<F>, Self> && std::is_invocable_r_v<R, std::decay_t<F>&, Args...>;
+}  // namespace inplace_function_detail
+
 // A move-only std::function that keeps its callable inside the object and never allocates.
 // Callbacks held by tweens and routines use it, so that a warm frame allocates nothing.
 // A callable that does not fit the capacity is a compile error, not a hidden heap block.
 template <class R, class... Args, std::size_t Capacity>
 class InplaceFunction<R(Args...), Capacity> {
   public:
-    static constexpr std::size_t kCapacity = Capacity;
-
     InplaceFunction() noexcept = default;
     InplaceFunction(std::nullptr_t) noexcept {}
 
-    template <class F>
-    requires(!std::is_same_v<std::remove_cvref_t<F>, InplaceFunction> &&
-             std::is_invocable_r_v<R, std::decay_t<F>&, Args...>) InplaceFunction(F&& callable) {
+    template <inplace_function_detail::CallableAs<InplaceFunction, R, Args...> F>
+    InplaceFunction(F&& callable) {
         using Fn = std::decay_t<F>;
         static_assert(sizeof(Fn) <= Capacity, "callable does not fit this InplaceFunction: capture less");
         static_assert(alignof(Fn) <= alignof(std::max_align_t), "callable is over-aligned");
@@ -51,7 +55,8 @@ class InplaceFunction<R(Args...), Capacity> {
 
     explicit operator bool() const noexcept { return ops_ != nullptr; }
 
-    // Calling an empty function is a programming error, reported like std::function does.
+    // Calling an empty function is a programming error, reported like std::function does. As
+    // with std::function, a call through a const reference may change the callable's own state.
     R operator()(Args... args) const {
         if (!ops_) throw std::bad_function_call();
         return ops_->invoke(storage_, std::forward<Args>(args)...);
