@@ -12,6 +12,7 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/Time.h"
+#include "engine/tween/TweenManager.h"
 
 // Owns the scene objects and runs one frame at a time:
 //   physics catch-up (components' FixedUpdate, then systems' FixedStep) 0..n times,
@@ -36,6 +37,7 @@ class Scene {
     const Time& GetTime() const { return time_; }
     Log& GetLog() { return log_; }
     RoutineScheduler& Routines() { return routines_; }
+    TweenManager& Tweens() { return tweens_; }
 
     // Called once per frame between the physics catch-up and the frame ticks.
     void SetInputSampler(std::function<void()> sampler) { inputSampler_ = std::move(sampler); }
@@ -74,6 +76,7 @@ class Scene {
     Log log_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     RoutineScheduler routines_{time_};
+    TweenManager tweens_;
     std::function<void()> inputSampler_;
     std::vector<Component*> ticks_[kTickListCount];
     bool tickListDirty_[kTickListCount] = {};
