@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-Scene::Scene() = default;
+Scene::Scene(std::uint64_t seed) : random_(seed) {}
 
 Scene::~Scene() {
     // Components say goodbye while every system still exists.
