@@ -31,11 +31,11 @@ float Canvas::ScaleFactorFor(glm::vec2 screenSize, glm::vec2 referenceResolution
 
 float Canvas::ScaleFactor() const {
     if (!IsScreenSpace()) return 1.0f;
-    return ScaleFactorFor(scene().System<EventSystem>().ScreenSize(), referenceResolution_, match_);
+    return ScaleFactorFor(Events().ScreenSize(), referenceResolution_, match_);
 }
 
 glm::vec2 Canvas::ScreenSizeInCanvasUnits() const {
-    return glm::max(scene().System<EventSystem>().ScreenSize(), glm::vec2(1.0f)) / ScaleFactor();
+    return glm::max(Events().ScreenSize(), glm::vec2(1.0f)) / ScaleFactor();
 }
 
 void Canvas::SetSortOrder(int order) {
@@ -49,7 +49,13 @@ void Canvas::SetPixelsPerUnit(float pixelsPerUnit) {
 }
 
 RectTransform& Canvas::Rect() const {
-    return RequireRectTransform(gameObject());
+    if (!rect_) rect_ = &RequireRectTransform(gameObject());
+    return *rect_;
+}
+
+EventSystem& Canvas::Events() const {
+    if (!events_) events_ = &scene().System<EventSystem>();
+    return *events_;
 }
 
 glm::vec2 Canvas::Size() const {
@@ -61,6 +67,8 @@ void Canvas::RefreshLayout() const {
 }
 
 void Canvas::SyncTree(const Transform& t) {
+    // Hidden elements catch up when shown: their own layout queries sync them.
+    if (!t.gameObject().ActiveInHierarchy()) return;
     if (const auto* rect = t.gameObject().GetComponent<RectTransform>()) rect->SyncSelf();
     for (const Transform* child : t.Children()) SyncTree(*child);
 }
@@ -71,7 +79,7 @@ void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
 
 void Canvas::PlaceOnScreen() const {
     if (!IsScreenSpace()) return;
-    const glm::vec2 screen = glm::max(scene().System<EventSystem>().ScreenSize(), glm::vec2(1.0f));
+    const glm::vec2 screen = glm::max(Events().ScreenSize(), glm::vec2(1.0f));
     const glm::vec3 position(Rect().Pivot() * screen, 0.0f);
     const glm::vec3 scale(ScaleFactor());
     // Only write on change: a write marks the whole UI's transforms dirty.
@@ -80,12 +88,12 @@ void Canvas::PlaceOnScreen() const {
 }
 
 void Canvas::Awake() {
-    Rect();
+    Rect().canvasRoot_ = this;
     if (!IsScreenSpace()) transform().SetLocalScale(glm::vec3(1.0f / pixelsPerUnit_));
 }
 
 void Canvas::OnEnable() {
-    scene().System<EventSystem>().AddCanvas(*this);
+    Events().AddCanvas(*this);
 }
 
 void Canvas::OnDisable() {

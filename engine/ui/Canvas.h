@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 
+class EventSystem;
 class Graphic;
 class RectTransform;
 
@@ -56,19 +57,24 @@ class Canvas : public Component {
     // earlier ones.
     void CollectGraphics(std::vector<Graphic*>& out) const;
 
-    // Screen space: places the canvas object on the current screen (done by its layout queries).
-    void PlaceOnScreen() const;
-
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
   private:
+    friend class RectTransform;  // its layout queries place the canvas on the current screen
+
+    // Screen space: puts the canvas object on the current screen.
+    void PlaceOnScreen() const;
+
     static void SyncTree(const Transform& t);
+    EventSystem& Events() const;
 
     RenderMode mode_;
     glm::vec2 referenceResolution_{1080.0f, 1920.0f};
     float match_ = 0.5f;
     int sortOrder_ = 0;
     float pixelsPerUnit_ = 100.0f;
+    mutable RectTransform* rect_ = nullptr;
+    mutable EventSystem* events_ = nullptr;  // systems live as long as their scene
 };

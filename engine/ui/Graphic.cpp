@@ -4,7 +4,8 @@
 #include "engine/ui/RectTransform.h"
 
 RectTransform& Graphic::rectTransform() const {
-    return RequireRectTransform(gameObject());
+    if (!rect_) rect_ = &RequireRectTransform(gameObject());
+    return *rect_;
 }
 
 Canvas* Graphic::GetCanvas() const {

@@ -31,4 +31,5 @@ class Graphic : public Component {
     glm::vec4 color_;
     glm::vec4 tint_{1.0f};
     bool raycastTarget_;
+    mutable RectTransform* rect_ = nullptr;
 };

@@ -49,8 +49,7 @@ void RectTransform::Reanchor(glm::vec2 anchoredPosition) {
 }
 
 glm::vec2 RectTransform::Size() const {
-    if (const Canvas* canvas = gameObject().GetComponent<Canvas>(); canvas && canvas->IsScreenSpace())
-        return canvas->ScreenSizeInCanvasUnits();
+    if (canvasRoot_ && canvasRoot_->IsScreenSpace()) return canvasRoot_->ScreenSizeInCanvasUnits();
     if (const RectTransform* parent = ParentRect())
         return parent->Size() * (anchorMax_ - anchorMin_) + sizeDelta_;
     return sizeDelta_;
@@ -86,13 +85,20 @@ glm::vec2 RectTransform::ScreenToLocalPoint(glm::vec2 screenPoint) const {
 }
 
 Canvas* RectTransform::GetCanvas() const {
-    return gameObject().GetComponentInParent<Canvas>();
+    for (const RectTransform* r = this; r; r = r->ParentRect())
+        if (r->canvasRoot_) return r->canvasRoot_;
+    return nullptr;
 }
 
 RectTransform* RectTransform::ParentRect() const {
-    if (gameObject().GetComponent<Canvas>()) return nullptr;
+    if (canvasRoot_) return nullptr;
     const Transform* parent = transform().Parent();
-    return parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    // Looked up again while missing: a parent may get its RectTransform after its children.
+    if (parent != lookedUpParent_ || !parentRect_) {
+        lookedUpParent_ = parent;
+        parentRect_ = parent ? parent->gameObject().GetComponent<RectTransform>() : nullptr;
+    }
+    return parentRect_;
 }
 
 void RectTransform::SyncLayout() const {
@@ -101,8 +107,8 @@ void RectTransform::SyncLayout() const {
 }
 
 void RectTransform::SyncSelf() const {
-    if (const Canvas* canvas = gameObject().GetComponent<Canvas>()) {
-        canvas->PlaceOnScreen();
+    if (canvasRoot_) {
+        canvasRoot_->PlaceOnScreen();
         return;
     }
     const glm::vec2 reference = AnchorReference();

@@ -57,7 +57,7 @@ class RectTransform : public Component {
     void Awake() override { SyncLayout(); }
 
   private:
-    friend class Canvas;  // refreshes whole trees top-down, one SyncSelf per element
+    friend class Canvas;  // marks its root, refreshes whole trees top-down with SyncSelf
 
     // Reconciles this element alone; its ancestors must be in line already.
     void SyncSelf() const;
@@ -73,6 +73,11 @@ class RectTransform : public Component {
     mutable glm::vec2 syncedReference_{0.0f};
     mutable const Transform* syncedParent_ = nullptr;
     mutable bool synced_ = false;
+
+    // Lookups cached because layout queries run them for every element and ancestor.
+    Canvas* canvasRoot_ = nullptr;  // the canvas on this very object, set by the canvas
+    mutable const Transform* lookedUpParent_ = nullptr;
+    mutable RectTransform* parentRect_ = nullptr;
 };
 
 // The RectTransform of an object, added if it has none yet.

@@ -107,6 +107,16 @@ TEST_F(RectTransformTest, FrameBringsTransformsInLineAfterAResize) {
     EXPECT_NEAR(p.y, 915.0f, 1e-3f);  // panel's bottom edge: 1065 - 150
 }
 
+TEST_F(RectTransformTest, HiddenElementsCatchUpWithAResizeWhenShown) {
+    RectTransform& badge = Make(Place::At(UiAnchor::TopRight, {-20, -20}, {200, 100}));
+    badge.ScreenRect();
+    badge.gameObject().SetActive(false);
+    scene.System<EventSystem>().SetScreenSize({1080.0f, 1080.0f});
+    scene.Frame(1.0f / 60.0f);
+    badge.gameObject().SetActive(true);
+    ExpectRect(badge.ScreenRect(), {915, 990}, {1065, 1065});
+}
+
 TEST_F(RectTransformTest, MovingTheTransformMovesTheElement) {
     // Tweens move the Transform; the layout must read that back as an anchored position.
     RectTransform& icon = Make(Place::At(UiAnchor::BottomLeft, {50, 50}, {100, 100}));
