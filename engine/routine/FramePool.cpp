@@ -12,7 +12,9 @@ struct FreeBlock {
 };
 std::array<FreeBlock*, kClassCount> freeLists{};
 
-std::size_t ClassOf(std::size_t size) { return (size + kGranule - 1) / kGranule; }
+std::size_t ClassOf(std::size_t size) {
+    return (size + kGranule - 1) / kGranule;
+}
 }  // namespace
 
 namespace FramePool {
@@ -23,7 +25,7 @@ void* Allocate(std::size_t size) {
         freeLists[cls] = block->next;
         return block;
     }
-    return ::operator new(cls * kGranule);
+    return ::operator new(cls* kGranule);
 }
 
 void Release(void* block, std::size_t size) noexcept {

@@ -18,7 +18,7 @@ struct RoutineHandle {
 // A timed routine: a coroutine that waits with co_await WaitSeconds/WaitFrame/WaitUntil or
 // another Routine. Owns its frame until handed to a scheduler.
 class Routine {
-public:
+  public:
     struct promise_type {
         RoutineScheduler* scheduler = nullptr;
         std::uint32_t slot = 0;
@@ -64,7 +64,7 @@ public:
     Awaiter operator co_await() & noexcept { return {handle_}; }
     Awaiter operator co_await() && noexcept { return {handle_}; }
 
-private:
+  private:
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};

@@ -5,7 +5,9 @@
 
 #include "engine/scene/Time.h"
 
-RoutineScheduler::~RoutineScheduler() { StopAll(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopAll();
+}
 
 RoutineHandle RoutineScheduler::Start(Routine routine, const Component* owner) {
     Routine::Handle root = routine.Release();
@@ -79,9 +81,12 @@ void RoutineScheduler::ResumeDue() {
 bool RoutineScheduler::IsDue(const Entry& e) const {
     if (time_->FrameCount() <= e.sinceFrame) return false;
     switch (e.wait) {
-        case Wait::Frame: return true;
-        case Wait::Seconds: return time_->PreciseTime() >= e.until - 1e-9;
-        case Wait::Condition: return e.test(e.testState);
+        case Wait::Frame:
+            return true;
+        case Wait::Seconds:
+            return time_->PreciseTime() >= e.until - 1e-9;
+        case Wait::Condition:
+            return e.test(e.testState);
     }
     return false;
 }
@@ -146,4 +151,6 @@ void RoutineScheduler::WaitCondition(std::uint32_t slot, std::coroutine_handle<>
     e.sinceFrame = time_->FrameCount();
 }
 
-void RoutineScheduler::MarkFinished(std::uint32_t slot) { entries_[slot].finished = true; }
+void RoutineScheduler::MarkFinished(std::uint32_t slot) {
+    entries_[slot].finished = true;
+}

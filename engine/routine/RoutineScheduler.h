@@ -11,7 +11,7 @@ class Time;
 // routine (or deactivate their owners): entries live in stable slots and are only reused
 // after the pass that freed them.
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(const Time& time) : time_(&time) {}
     ~RoutineScheduler();
     RoutineScheduler(const RoutineScheduler&) = delete;
@@ -35,7 +35,7 @@ public:
     void WaitCondition(std::uint32_t slot, std::coroutine_handle<> leaf, bool (*test)(void*), void* state);
     void MarkFinished(std::uint32_t slot);
 
-private:
+  private:
     enum class Wait : std::uint8_t { Seconds, Frame, Condition };
     struct Entry {
         Routine::Handle root;

@@ -3,8 +3,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-Scene& Component::scene() const { return gameObject_->scene(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+Scene& Component::scene() const {
+    return gameObject_->scene();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -12,7 +16,9 @@ void Component::SetEnabled(bool enabled) {
     RefreshLiveState();
 }
 
-bool Component::IsActiveAndEnabled() const { return enabled_ && gameObject_->ActiveInHierarchy(); }
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && gameObject_->ActiveInHierarchy();
+}
 
 RoutineHandle Component::StartRoutine(Routine routine) {
     return scene().Routines().Start(std::move(routine), this);
@@ -23,7 +29,9 @@ void Component::StopRoutine(RoutineHandle& handle) {
     handle = {};
 }
 
-void Component::StopAllRoutines() { scene().Routines().StopAllOf(this); }
+void Component::StopAllRoutines() {
+    scene().Routines().StopAllOf(this);
+}
 
 void Component::Attach(GameObject& owner) {
     gameObject_ = &owner;

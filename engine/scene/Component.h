@@ -22,7 +22,7 @@ constexpr bool HasTick(Ticks set, Ticks t) {
 // active, OnEnable/OnDisable as activation changes, Start before the first tick, the ticks
 // it asked for, OnDestroy when its object is destroyed.
 class Component {
-public:
+  public:
     explicit Component(Ticks ticks = Ticks::None) : ticks_(ticks) {}
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -55,7 +55,7 @@ public:
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
 
@@ -68,6 +68,6 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;  // OnEnable was called and OnDisable not yet
+    bool live_ = false;                // OnEnable was called and OnDisable not yet
     int tickSlots_[3] = {-1, -1, -1};  // positions in the scene's fixed/update/late lists
 };

@@ -19,7 +19,9 @@ void GameObject::AdoptComponent(std::unique_ptr<Component> component) {
     c.Attach(*this);
 }
 
-void GameObject::OnParentChanged() { RefreshHierarchyActivation(); }
+void GameObject::OnParentChanged() {
+    RefreshHierarchyActivation();
+}
 
 void GameObject::RefreshHierarchyActivation() {
     const Transform* parent = transform_.Parent();

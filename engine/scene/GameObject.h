@@ -13,7 +13,7 @@ class Scene;
 // A named scene object: a transform, an activation flag, a tag and layer, and components.
 // Objects are owned by their scene and destroyed only through Scene::Destroy.
 class GameObject {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -88,7 +88,7 @@ public:
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
-private:
+  private:
     friend class Transform;
     friend class Scene;
 

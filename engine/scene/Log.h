@@ -7,7 +7,7 @@
 // The game's log: every line is kept so tests and dumps can read it, and echoed to a sink
 // (stderr in the app, nothing in tests).
 class Log {
-public:
+  public:
     using Sink = std::function<void(std::string_view)>;
 
     void Write(std::string line);
@@ -16,7 +16,7 @@ public:
     // Adapts this log to the plain callback the platform services take.
     std::function<void(std::string_view)> AsCallback();
 
-private:
+  private:
     std::vector<std::string> lines_;
     Sink sink_;
 };

@@ -4,7 +4,7 @@
 // Clocks of one scene. Game time is kept in double so hours of play keep step-exact
 // physics catch-up; the game reads it as float like every other game value.
 class Time {
-public:
+  public:
     static constexpr float kFixedDeltaTime = 0.02f;
 
     float CurrentTime() const { return static_cast<float>(time_); }
@@ -16,7 +16,7 @@ public:
     std::uint64_t FrameCount() const { return frameCount_; }
     bool InFixedStep() const { return inFixedStep_; }
 
-private:
+  private:
     friend class Scene;
     double time_ = 0.0;
     float deltaTime_ = 0.0f;

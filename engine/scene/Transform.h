@@ -10,7 +10,7 @@ class GameObject;
 // Position, rotation and scale of a scene object relative to its parent. World values are
 // derived and cached; changing a transform invalidates its subtree lazily.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : gameObject_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -53,7 +53,7 @@ public:
     Transform* Find(std::string_view name) const;
     bool IsChildOf(const Transform& ancestor) const;
 
-private:
+  private:
     void MarkDirty();
     void UpdateWorld() const;
 

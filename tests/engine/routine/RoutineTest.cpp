@@ -131,12 +131,12 @@ TEST_F(RoutineTest, RoutinesMayStopStartAndDeactivateDuringResumption) {
     auto killer = [&]() -> Routine {
         co_await WaitFrame{};
         journal.push_back("killer");
-        otherOwner.StopRoutine(victim);             // a later routine in the same pass
-        owner.StartRoutine(ticking("newborn"));     // starts now, resumes next frame
-        other.SetActive(false);                     // its routines end with it
+        otherOwner.StopRoutine(victim);          // a later routine in the same pass
+        owner.StartRoutine(ticking("newborn"));  // starts now, resumes next frame
+        other.SetActive(false);                  // its routines end with it
         co_await WaitFrame{};
         journal.push_back("killer again");
-        object.SetActive(false);                    // stops this very routine
+        object.SetActive(false);  // stops this very routine
         journal.push_back("killer finishes its step");
         co_await WaitFrame{};
         journal.push_back("never");

@@ -12,7 +12,9 @@ void ExpectNear(glm::vec3 a, glm::vec3 b) {
     EXPECT_NEAR(a.y, b.y, 1e-4f);
     EXPECT_NEAR(a.z, b.z, 1e-4f);
 }
-glm::quat Yaw(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0)); }
+glm::quat Yaw(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0));
+}
 }  // namespace
 
 TEST(TransformTest, YawOfNinetyTurnsForwardToRight) {
