@@ -1,10 +1,12 @@
 #include "app/windowed/DemoGame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
 
+#include "engine/anim/ParticleEffect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/MaterialLibrary.h"
@@ -17,6 +19,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel3D.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FloatingJoystick.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/UiBuilder.h"
 
 namespace {
 
@@ -87,34 +94,33 @@ class Spin : public Component {
     float speed_;
 };
 
-// Rides with the axes (or drags of the pointer) and keeps the camera behind.
+// Rides where the joystick points and keeps the camera behind; fills the charge bar while
+// standing still, as the shop's loading would.
 class DemoRider : public Component {
   public:
-    DemoRider(std::shared_ptr<const WindowInput> input, Transform& camera)
-        : Component(Ticks::Update), input_(std::move(input)), camera_(camera) {}
+    DemoRider(const FloatingJoystick& joystick, Transform& camera, Image& charge, Image& heat)
+        : Component(Ticks::Update), joystick_(joystick), camera_(camera), charge_(charge), heat_(heat) {}
 
     void Update() override {
         const float dt = scene().GetTime().DeltaTime();
-        glm::vec2 axes = input_->Axes();
-        if (input_->pointerDown) {
-            if (input_->pointerPressed) dragStart_ = input_->pointerPosition;
-            const glm::vec2 drag = (input_->pointerPosition - dragStart_) / 80.0f;
-            axes = glm::length(drag) > 1.0f ? glm::normalize(drag) : drag;
-        }
-        const glm::vec3 move(axes.x, 0.0f, axes.y);
-        if (glm::length(move) > 0.05f) {
+        const glm::vec3 move(joystick_.Horizontal(), 0.0f, joystick_.Vertical());
+        const bool moving = glm::length(move) > 0.05f;
+        if (moving) {
             transform().SetPosition(transform().Position() + move * 9.0f * dt);
-            const float yaw = std::atan2(move.x, move.z);
-            transform().SetRotation(glm::angleAxis(yaw, glm::vec3(0, 1, 0)));
+            transform().SetRotation(glm::angleAxis(std::atan2(move.x, move.z), glm::vec3(0, 1, 0)));
         }
+        charge_.SetFillAmount(moving ? 0.0f : std::fmod(charge_.FillAmount() + dt * 0.5f, 1.0f));
+        heat_.SetFillAmount(
+            std::clamp(heat_.FillAmount() + (moving ? 0.15f : -0.1f) * dt + 0.004f, 0.0f, 1.0f));
         const glm::vec3 goal = transform().Position() + glm::vec3(0, 21, -15);
         camera_.SetPosition(glm::mix(camera_.Position(), goal, std::min(1.0f, dt * 8.0f)));
     }
 
   private:
-    std::shared_ptr<const WindowInput> input_;
+    const FloatingJoystick& joystick_;
     Transform& camera_;
-    glm::vec2 dragStart_{0.0f};
+    Image& charge_;
+    Image& heat_;
 };
 
 struct Town {
@@ -265,7 +271,112 @@ void BuildCoins(Scene& scene, Town& town) {
     }
 }
 
-void BuildDemo(Scene& scene, std::shared_ptr<const WindowInput> input) {
+struct Hud {
+    FloatingJoystick* joystick = nullptr;
+    Image* heat = nullptr;
+};
+
+constexpr glm::vec4 kPanel{0.10f, 0.12f, 0.18f, 0.72f};
+constexpr glm::vec4 kWhite{1.0f};
+constexpr glm::vec4 kAccent{1.0f, 0.55f, 0.20f, 1.0f};
+
+Hud BuildHud(Scene& scene) {
+    Hud hud;
+    Canvas& canvas = UiBuilder::ScreenCanvas(scene, "HUD");
+    GameObject* settings = nullptr;
+    UiBuilder(canvas)
+        .Empty("Joystick", Place::Fill())
+        .Add<FloatingJoystick>()
+        .Out(hud.joystick)
+        .Panel("Balance", Place::At(UiAnchor::TopLeft, {40, -60}, {360, 110}), kPanel, 55)
+        .Image("Coin", Place::At(UiAnchor::Left, {16, 0}, {84, 84}), "Coin")
+        .Text("Amount", Place::Span({0, 0}, {1, 1}, {50, 0}, {-120, 0}), "1.2K", 64)
+        .Bold()
+        .TextColor(kWhite)
+        .Align(TextAlignment::MiddleLeft)
+        .End()
+        .Panel("Heat", Place::At(UiAnchor::Top, {0, -200}, {520, 56}), kPanel, 28)
+        .Image("Gauge", Place::Fill(8))
+        .Filled(FillMethod::Horizontal, FillOrigin::Left, 0.3f)
+        .Color(kAccent)
+        .Rounded(20)
+        .Out(hud.heat)
+        .Text("Label", Place::Fill(), "Heat", 34)
+        .Bold()
+        .TextColor(kWhite)
+        .End()
+        .Button("Settings", Place::At(UiAnchor::TopRight, {-40, -60}, {110, 110}), "\u2022\u2022\u2022")
+        .Rounded(55)
+        .Color(kPanel)
+        .TextColor(kWhite)
+        .FontSize(40)
+        .Panel("SettingsPanel", Place::Centered({0, 0}, {760, 620}), {0.98f, 0.96f, 0.92f, 0.97f}, 40)
+        .Out(settings)
+        .Text("Title", Place::At(UiAnchor::Top, {0, -40}, {700, 100}), "Settings", 64)
+        .Bold()
+        .Text("Sound", Place::At(UiAnchor::Left, {60, 80}, {360, 90}), "Sound", 48)
+        .Align(TextAlignment::MiddleLeft)
+        .Button("SoundSwitch", Place::At(UiAnchor::Right, {-60, 80}, {180, 90}), "ON")
+        .Rounded(45)
+        .Color({0.30f, 0.78f, 0.40f, 1})
+        .TextColor(kWhite)
+        .Bold()
+        .Text("Vibration", Place::At(UiAnchor::Left, {60, -50}, {360, 90}), "Vibration", 48)
+        .Align(TextAlignment::MiddleLeft)
+        .Button("VibrationSwitch", Place::At(UiAnchor::Right, {-60, -50}, {180, 90}), "OFF")
+        .Rounded(45)
+        .Color({0.70f, 0.70f, 0.72f, 1})
+        .TextColor(kWhite)
+        .Bold()
+        .Button("Close", Place::At(UiAnchor::Bottom, {0, 50}, {320, 100}), "Close")
+        .Rounded(50)
+        .Color(kAccent)
+        .TextColor(kWhite)
+        .Bold()
+        .FontSize(44)
+        .End();
+    // The panel opens from the settings button and closes itself.
+    settings->SetActive(false);
+    scene.Find("Settings")->GetComponent<Button>()->onClick.AddListener([settings] {
+        settings->SetActive(true);
+    });
+    settings->transform().Find("Close")->gameObject().GetComponent<Button>()->onClick.AddListener(
+        [settings] { settings->SetActive(false); });
+    return hud;
+}
+
+Image& BuildChargeBar(Scene& scene, Transform& rider) {
+    Canvas& canvas = UiBuilder::WorldCanvas(scene, "ChargeBar", &rider, {200, 36}, 100);
+    canvas.transform().SetLocalPositionAndRotation({0, 3.2f, 0}, Euler(52, 0, 0));
+    Image* fill = nullptr;
+    UiBuilder(canvas)
+        .Image("Back", Place::Fill())
+        .Color(kPanel)
+        .Rounded(18)
+        .Image("Fill", Place::Fill(5))
+        .Filled(FillMethod::Horizontal, FillOrigin::Left, 0.0f)
+        .Color({0.35f, 0.95f, 0.45f, 1})
+        .Rounded(13)
+        .Out(fill);
+    return *fill;
+}
+
+void AddExhaust(Scene& scene, Transform& rider) {
+    GameObject& exhaust = scene.CreateObject("Exhaust", &rider);
+    exhaust.transform().SetLocalPositionAndRotation({0.25f, 0.6f, -0.95f}, Euler(-60, 0, 0));
+    ParticleEmission smoke;
+    smoke.rate = 14.0f;
+    smoke.lifetime = 1.2f;
+    smoke.startSpeed = 1.2f;
+    smoke.startSize = 0.25f;
+    smoke.endSize = 0.9f;
+    smoke.startColor = {0.92f, 0.92f, 0.95f, 0.7f};
+    smoke.endColor = {0.85f, 0.85f, 0.9f, 0.0f};
+    smoke.gravity = {0, 0.6f, 0};
+    exhaust.AddComponent<ParticleEffect>(smoke).Play();
+}
+
+void BuildDemo(Scene& scene) {
     Town town;
     RenderSettings& settings = scene.System<RenderWorld>().Settings();
     settings.fogColor = {0.66f, 0.84f, 0.96f, 1};
@@ -280,15 +391,17 @@ void BuildDemo(Scene& scene, std::shared_ptr<const WindowInput> input) {
     BuildHouses(scene, town);
     BuildShop(scene, town);
     BuildCoins(scene, town);
-    BuildRider(scene, town).AddComponent<DemoRider>(std::move(input), camera.transform());
+    GameObject& rider = BuildRider(scene, town);
+    AddExhaust(scene, rider.transform());
+    Image& charge = BuildChargeBar(scene, rider.transform());
+    const Hud hud = BuildHud(scene);
+    rider.AddComponent<DemoRider>(*hud.joystick, camera.transform(), charge, *hud.heat);
 }
 
 }  // namespace
 
 WindowedGame DemoGame() {
-    auto input = std::make_shared<WindowInput>();
     WindowedGame game;
-    game.build = [input](Scene& scene) { BuildDemo(scene, input); };
-    game.input = [input](const WindowInput& latest) { *input = latest; };
+    game.build = [](Scene& scene, const WindowServices&) { BuildDemo(scene); };
     return game;
 }

@@ -8,6 +8,7 @@
 #include "engine/render/gl/GpuMeshCache.h"
 #include "engine/render/gl/MeshScenePass.h"
 #include "engine/render/gl/QuadBatch.h"
+#include "engine/render/gl/RenderFonts.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/ShadowMap.h"
 #include "engine/render/gl/WorldQuadPass.h"
@@ -19,8 +20,9 @@ struct RenderStats {
     int meshInstances = 0;
 };
 
-// Draws a scene with GL ES 3: the sun's shadow map, opaque meshes, see-through meshes, then
-// sprites and 3D text, all through the main camera. Needs a current GL ES 3 context.
+// Draws a scene with GL ES 3: through the main camera the sun's shadow map, opaque meshes,
+// see-through meshes, then sprites, 3D text, world-space canvases and particles; over it all
+// the screen-space canvases in their sort order. Needs a current GL ES 3 context.
 class GlRenderer {
   public:
     static constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu";
@@ -33,6 +35,10 @@ class GlRenderer {
     const RenderStats& LastStats() const { return stats_; }
 
   private:
+    void DrawWorld(Scene& scene, int width, int height);
+    void DrawScreenUi(const Scene& scene, int width, int height);
+    RenderFonts Fonts() const { return {&regular_, &bold_}; }
+
     Font regular_;
     Font bold_;
     ShaderProgram meshProgram_;
