@@ -26,7 +26,9 @@ void Transform::SetLocalPositionAndRotation(glm::vec3 p, glm::quat r) {
     MarkDirty();
 }
 
-glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorld()[3]); }
+glm::vec3 Transform::Position() const {
+    return glm::vec3(LocalToWorld()[3]);
+}
 
 glm::quat Transform::Rotation() const {
     UpdateWorld();
@@ -51,9 +53,15 @@ glm::vec3 Transform::LossyScale() const {
     return {glm::length(glm::vec3(m[0])), glm::length(glm::vec3(m[1])), glm::length(glm::vec3(m[2]))};
 }
 
-glm::vec3 Transform::Forward() const { return Rotation() * glm::vec3(0.0f, 0.0f, 1.0f); }
-glm::vec3 Transform::Right() const { return Rotation() * glm::vec3(1.0f, 0.0f, 0.0f); }
-glm::vec3 Transform::Up() const { return Rotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
+glm::vec3 Transform::Forward() const {
+    return Rotation() * glm::vec3(0.0f, 0.0f, 1.0f);
+}
+glm::vec3 Transform::Right() const {
+    return Rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+}
+glm::vec3 Transform::Up() const {
+    return Rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+}
 
 const glm::mat4& Transform::LocalToWorld() const {
     UpdateWorld();
@@ -68,7 +76,9 @@ glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
     return glm::vec3(glm::inverse(LocalToWorld()) * glm::vec4(world, 1.0f));
 }
 
-glm::vec3 Transform::TransformDirection(glm::vec3 local) const { return Rotation() * local; }
+glm::vec3 Transform::TransformDirection(glm::vec3 local) const {
+    return Rotation() * local;
+}
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     if (parent == parent_) return;
@@ -110,10 +120,26 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
+void Transform::AddListener(TransformListener& listener) {
+    listener.nextListener_ = listeners_;
+    listeners_ = &listener;
+}
+
+void Transform::RemoveListener(TransformListener& listener) {
+    for (TransformListener** link = &listeners_; *link; link = &(*link)->nextListener_) {
+        if (*link != &listener) continue;
+        *link = listener.nextListener_;
+        listener.nextListener_ = nullptr;
+        return;
+    }
+}
+
 void Transform::MarkDirty() {
-    // A dirty node's subtree is always dirty too, so the walk stops early.
+    // A dirty node's subtree is always dirty too, so the walk stops early; its listeners
+    // were told when it turned dirty.
     if (dirty_) return;
     dirty_ = true;
+    for (TransformListener* l = listeners_; l; l = l->nextListener_) l->OnTransformChanged();
     for (Transform* child : children_) child->MarkDirty();
 }
 

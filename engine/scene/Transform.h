@@ -5,12 +5,14 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/TransformListener.h"
+
 class GameObject;
 
 // Position, rotation and scale of a scene object relative to its parent. World values are
 // derived and cached; changing a transform invalidates its subtree lazily.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : gameObject_(&owner) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -53,12 +55,18 @@ public:
     Transform* Find(std::string_view name) const;
     bool IsChildOf(const Transform& ancestor) const;
 
-private:
+    // A listener must be removed before it is destroyed; it must not add or remove
+    // listeners while it is being told.
+    void AddListener(TransformListener& listener);
+    void RemoveListener(TransformListener& listener);
+
+  private:
     void MarkDirty();
     void UpdateWorld() const;
 
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
+    TransformListener* listeners_ = nullptr;
     std::vector<Transform*> children_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
