@@ -17,7 +17,7 @@ std::string Dump(const JsonValue& json) {
     try {
         return json.dump(2, ' ', false, JsonValue::error_handler_t::strict);
     } catch (const JsonValue::type_error& error) {
-        throw JsonError({"cannot write JSON: " + WithoutExceptionTag(error.what())});
+        throw JsonError({{"", "cannot write JSON: " + WithoutExceptionTag(error.what())}});
     }
 }
 

@@ -13,10 +13,10 @@ template <class T>
 std::string ToJson(const T& value);
 
 // Parses `text` (the content of `fileName`) into `value`, member by member, and returns every
-// fault found, one message each naming the file and the member; empty when all fits.
+// fault found, each naming the file and the member; empty when all fits.
 template <class T>
-std::vector<std::string> ReadJsonInto(std::string_view text, std::string_view fileName, T& value,
-                                      JsonUnknownMembers unknownMembers = JsonUnknownMembers::Skip);
+std::vector<JsonFault> ReadJsonInto(std::string_view text, std::string_view fileName, T& value,
+                                    JsonUnknownMembers unknownMembers = JsonUnknownMembers::Skip);
 
 // Reads a value starting from its default; throws JsonError with every fault.
 template <class T>
@@ -36,8 +36,8 @@ std::string ToJson(const T& value) {
 }
 
 template <class T>
-std::vector<std::string> ReadJsonInto(std::string_view text, std::string_view fileName, T& value,
-                                      JsonUnknownMembers unknownMembers) {
+std::vector<JsonFault> ReadJsonInto(std::string_view text, std::string_view fileName, T& value,
+                                    JsonUnknownMembers unknownMembers) {
     JsonReadContext context(fileName, unknownMembers);
     if (const auto json = json_detail::Parse(text, context)) JsonCodec<T>::Read(*json, value, context);
     return context.TakeFaults();
@@ -46,7 +46,7 @@ std::vector<std::string> ReadJsonInto(std::string_view text, std::string_view fi
 template <class T>
 T FromJson(std::string_view text, std::string_view fileName) {
     T value{};
-    std::vector<std::string> faults = ReadJsonInto(text, fileName, value);
+    std::vector<JsonFault> faults = ReadJsonInto(text, fileName, value);
     if (!faults.empty()) throw JsonError(std::move(faults));
     return value;
 }

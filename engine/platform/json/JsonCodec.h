@@ -56,8 +56,9 @@ struct JsonCodec<std::optional<T>> {
             return;
         }
         T read = value.value_or(T{});
+        const std::size_t faultsBefore = context.FaultCount();
         JsonCodec<T>::Read(json, read, context);
-        value = std::move(read);
+        if (context.FaultCount() == faultsBefore) value = std::move(read);
     }
 };
 

@@ -2,16 +2,16 @@
 
 namespace {
 
-std::string JoinLines(const std::vector<std::string>& lines) {
+std::string JoinMessages(const std::vector<JsonFault>& faults) {
     std::string joined;
-    for (const std::string& line : lines) {
+    for (const JsonFault& fault : faults) {
         if (!joined.empty()) joined += '\n';
-        joined += line;
+        joined += fault.message;
     }
     return joined;
 }
 
 }  // namespace
 
-JsonError::JsonError(std::vector<std::string> faults)
-    : std::runtime_error(JoinLines(faults)), faults_(std::move(faults)) {}
+JsonError::JsonError(std::vector<JsonFault> faults)
+    : std::runtime_error(JoinMessages(faults)), faults_(std::move(faults)) {}

@@ -23,11 +23,11 @@ void JsonReadContext::NotJson(std::string_view parserMessage) {
     AddFault("", "not valid JSON: " + std::string(parserMessage));
 }
 
-void JsonReadContext::AddFault(std::string_view path, std::string_view problem) {
-    std::string line = fileName_ + ": ";
-    if (!path.empty()) line += std::string(path) + ": ";
-    line += problem;
-    faults_.push_back(std::move(line));
+void JsonReadContext::AddFault(std::string path, std::string_view problem) {
+    std::string message = fileName_ + ": ";
+    if (!path.empty()) message += path + ": ";
+    message += problem;
+    faults_.push_back({std::move(path), std::move(message)});
 }
 
 JsonReadContext::PathSegment::PathSegment(JsonReadContext& context, std::string_view memberName)

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/json/JsonFault.h"
+
 using JsonValue = nlohmann::ordered_json;
 
 // What a reader does with a member the record does not have. Save files skip them (an older or
@@ -23,7 +25,8 @@ class JsonReadContext {
     void UnknownMember(std::string_view name, const JsonValue& value);
     void NotJson(std::string_view parserMessage);
 
-    std::vector<std::string> TakeFaults() { return std::move(faults_); }
+    std::size_t FaultCount() const { return faults_.size(); }
+    std::vector<JsonFault> TakeFaults() { return std::move(faults_); }
 
     // Keeps the path of the member being read; one per nesting level.
     class PathSegment {
@@ -40,12 +43,12 @@ class JsonReadContext {
     };
 
   private:
-    void AddFault(std::string_view path, std::string_view problem);
+    void AddFault(std::string path, std::string_view problem);
 
     std::string fileName_;
     JsonUnknownMembers unknownMembers_;
     std::string path_;
-    std::vector<std::string> faults_;
+    std::vector<JsonFault> faults_;
 };
 
 // A short, single-line rendering of a JSON value for fault messages.

@@ -190,9 +190,18 @@ TEST(JsonTest, ReportsWrongTypesWithFileAndMemberPath) {
             ADD_FAILURE() << "no error for " << c.text;
         } catch (const JsonError& error) {
             ASSERT_EQ(error.Faults().size(), 1u) << error.what();
-            EXPECT_TRUE(error.Faults()[0].starts_with(c.fault)) << error.Faults()[0];
+            EXPECT_TRUE(error.Faults()[0].message.starts_with(c.fault)) << error.what();
         }
     }
+}
+
+TEST(JsonTest, MismatchKeepsTheMembersValue) {
+    Garage garage;
+    garage.door = {1, 2, 3};
+    ReadJsonInto(R"({"owner": 7, "spares": "none", "door": [4, "x", 6]})", "g.json", garage);
+    EXPECT_EQ(garage.owner, std::nullopt);
+    EXPECT_EQ(garage.spares, std::nullopt);
+    EXPECT_EQ(garage.door, glm::vec3(4, 2, 6));
 }
 
 TEST(JsonTest, ReportsEveryFaultOfOneRead) {
@@ -200,7 +209,8 @@ TEST(JsonTest, ReportsEveryFaultOfOneRead) {
     const auto faults = ReadJsonInto(R"({"owner": 1, "finish": 2, "unknown": 3})", "a.json", garage,
                                      JsonUnknownMembers::Report);
     ASSERT_EQ(faults.size(), 3u);
-    EXPECT_EQ(faults[2], "a.json: unknown: unknown member, value 3");
+    EXPECT_EQ(faults[0].path, "owner");
+    EXPECT_EQ(faults[2], (JsonFault{"unknown", "a.json: unknown: unknown member, value 3"}));
 }
 
 TEST(JsonTest, RefusesToWriteTextThatIsNotUtf8) {
