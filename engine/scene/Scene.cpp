@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-Scene::Scene() = default;
+Scene::Scene(std::uint64_t seed) : random_(seed) {}
 
 Scene::~Scene() {
     // Components say goodbye while every system still exists.
@@ -46,6 +46,7 @@ void Scene::Frame(float dt) {
     RunPendingStarts();
     Tick(kUpdate, [](Component& c) { c.Update(); });
     routines_.ResumeDue();
+    tweens_.Advance(dt);
     Tick(kLate, [](Component& c) { c.LateUpdate(); });
     FlushDestroyed();
 }
@@ -129,8 +130,11 @@ void Scene::FlushDestroyed() {
         root->transform().SetParent(nullptr, false);
     }
     destroyQueue_.clear();
-    for (GameObject* object : doomed)
+    for (GameObject* object : doomed) {
         for (auto& c : object->components_) c->OnDestroy();
+        // Transform tweens hold the transform; they must not outlive it.
+        tweens_.Kill(&object->transform());
+    }
     std::erase_if(objects_, [&](const std::unique_ptr<GameObject>& o) {
         return std::find(doomed.begin(), doomed.end(), o.get()) != doomed.end();
     });

@@ -12,6 +12,8 @@
 #include "engine/scene/Log.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/Time.h"
+#include "engine/math/Random.h"
+#include "engine/tween/TweenManager.h"
 
 // Owns the scene objects and runs one frame at a time:
 //   physics catch-up (components' FixedUpdate, then systems' FixedStep) 0..n times,
@@ -19,7 +21,7 @@
 //   then deferred destruction.
 class Scene {
   public:
-    Scene();
+    explicit Scene(std::uint64_t seed = Random::kDefaultSeed);
     ~Scene();
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -36,6 +38,9 @@ class Scene {
     const Time& GetTime() const { return time_; }
     Log& GetLog() { return log_; }
     RoutineScheduler& Routines() { return routines_; }
+    TweenManager& Tweens() { return tweens_; }
+    // The scene's one random generator: same seed, inputs and content give the same run.
+    Random& GetRandom() { return random_; }
 
     // Called once per frame between the physics catch-up and the frame ticks.
     void SetInputSampler(std::function<void()> sampler) { inputSampler_ = std::move(sampler); }
@@ -74,6 +79,8 @@ class Scene {
     Log log_;
     std::vector<std::unique_ptr<SceneSystem>> systems_;
     RoutineScheduler routines_{time_};
+    TweenManager tweens_;
+    Random random_;
     std::function<void()> inputSampler_;
     std::vector<Component*> ticks_[kTickListCount];
     bool tickListDirty_[kTickListCount] = {};

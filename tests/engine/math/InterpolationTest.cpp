@@ -1,0 +1,49 @@
+#include "engine/math/Interpolation.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/math/Matrix.h"
+#include "engine/math/Rotation.h"
+
+namespace {
+
+using math::Color;
+using math::Vec3;
+
+TEST(InterpolationTest, LerpClampsAndLerpUnclampedDoesNot) {
+    EXPECT_EQ(math::Lerp(2.0f, 4.0f, 0.25f), 2.5f);
+    EXPECT_EQ(math::Lerp(2.0f, 4.0f, 3.0f), 4.0f);
+    EXPECT_EQ(math::Lerp(2.0f, 4.0f, -1.0f), 2.0f);
+    EXPECT_EQ(math::LerpUnclamped(2.0f, 4.0f, 1.5f), 5.0f);
+
+    const Vec3 a{0, 0, 0}, b{2, 4, -8};
+    EXPECT_EQ(math::Lerp(a, b, 0.5f), Vec3(1, 2, -4));
+    EXPECT_EQ(math::Lerp(a, b, 1.6f), b);  // a long frame: factor dt x rate above 1
+    EXPECT_EQ(math::LerpUnclamped(a, b, -0.5f), Vec3(-1, -2, 4));
+
+    const Color white{1, 1, 1, 1}, faded{1, 1, 1, 0.1f};
+    EXPECT_NEAR(math::Lerp(white, faded, 0.5f).a, 0.55f, 1e-6f);
+    EXPECT_EQ(math::Lerp(white, faded, 9.0f), faded);
+}
+
+TEST(InterpolationTest, MoveTowardsStepsAndLandsExactly) {
+    EXPECT_EQ(math::MoveTowards(0.0f, 1.0f, 0.25f), 0.25f);
+    EXPECT_EQ(math::MoveTowards(0.0f, -1.0f, 0.25f), -0.25f);
+    EXPECT_EQ(math::MoveTowards(0.9f, 1.0f, 0.25f), 1.0f);
+
+    const Vec3 target{3, 4, 0};
+    EXPECT_EQ(math::MoveTowards(math::Zero, target, 1.0f), Vec3(0.6f, 0.8f, 0));
+    EXPECT_EQ(math::MoveTowards(math::Zero, target, 5.0f), target);
+    EXPECT_EQ(math::MoveTowards(target, target, 1.0f), target);
+    EXPECT_EQ(math::Distance(math::Zero, target), 5.0f);
+}
+
+TEST(InterpolationTest, TrsScalesThenRotatesThenTranslates) {
+    const math::Mat4 m = math::TRS({10, 0, 0}, math::FromEuler({0, 90, 0}), {2, 2, 2});
+    const Vec3 p = Vec3(m * glm::vec4(0, 0, 1, 1));
+    EXPECT_NEAR(p.x, 12.0f, 1e-5f);
+    EXPECT_NEAR(p.y, 0.0f, 1e-5f);
+    EXPECT_NEAR(p.z, 0.0f, 1e-5f);
+}
+
+}  // namespace
