@@ -1,12 +1,22 @@
 #include "app/HeadlessRunner.h"
 
+#include <chrono>
 #include <cmath>
+#include <cstdio>
 
-#include "engine/scene/Scene.h"
+#include "app/HeadlessSession.h"
 
 int RunHeadless(const AppOptions& options) {
-    Scene scene;
+    const auto begin = std::chrono::steady_clock::now();
+    HeadlessSession session(options);
+    if (!session.CreateGame()) return 1;
+    Game& game = session.GetGame();
+    game.Start();
+    const std::chrono::duration<double, std::milli> startUp = std::chrono::steady_clock::now() - begin;
+    std::fprintf(stderr, "pizza-rider: start-up took %.1f ms\n", startUp.count());
+
     const auto frames = static_cast<long long>(std::ceil(options.seconds / options.frameTime - 1e-4));
-    for (long long i = 0; i < frames; ++i) scene.Frame(options.frameTime);
+    for (long long i = 0; i < frames; ++i) game.Frame(options.frameTime);
+    game.Quit();
     return 0;
 }
