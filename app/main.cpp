@@ -4,9 +4,8 @@
 
 #include "app/AppOptions.h"
 #include "app/HeadlessRunner.h"
-#include "engine/scene/Scene.h"
 #ifdef PIZZA_RIDER_WINDOWED
-#include "app/windowed/DemoGame.h"
+#include "app/GameSession.h"
 #include "app/windowed/WindowedRunner.h"
 #endif
 
@@ -23,8 +22,16 @@ int main(int argc, char** argv) {
     }
     if (options.headless) return RunHeadless(options);
 #ifdef PIZZA_RIDER_WINDOWED
-    Scene scene;
-    return RunWindowed(options, scene, DemoGame());
+    const auto toStderr = [](std::string_view line) { std::cerr << line << '\n'; };
+    const std::unique_ptr<GameSession> session =
+        GameSession::Open(options, GameSession::Sound::Device, toStderr);
+    if (!session) return 1;
+    Game& game = session->GetGame();
+    WindowedGame windowed;
+    windowed.build = [&](Scene&) { game.Start(); };
+    windowed.quit = [&] { game.Quit(); };
+    windowed.mute = [&](bool muted) { session->Audio().SetMuted(muted); };
+    return RunWindowed(options, game.GetScene(), windowed);
 #else
     std::cerr << "pizza-rider: this build has no window; run it with --headless\n";
     return 2;
