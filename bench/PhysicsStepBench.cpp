@@ -25,8 +25,8 @@ class ZoneCounter : public Component {
     int events = 0;
 };
 
-// A town: 300 buildings and a ground, 40 zones, 100 money pick-ups resting on the ground and
-// 30 couriers (kinematic capsules) driving circles through the zones.
+// A town: 300 buildings and a ground, 40 zones, and unless asked for the bare town, 100 money
+// pick-ups resting on the ground and 30 couriers (kinematic capsules) driving through the zones.
 struct Town {
     Scene scene;
     PhysicsWorld& world = scene.System<PhysicsWorld>();
@@ -34,7 +34,7 @@ struct Town {
     std::vector<Transform*> couriers;
     float angle = 0.0f;
 
-    Town() {
+    explicit Town(bool bare = false) {
         // Money sensors only feel the rider; zones feel the rider and the couriers.
         for (int layer = 0; layer < 32; ++layer) {
             if (layer != kPlayer) world.SetLayerCollision(kMoneySensor, layer, false);
@@ -57,7 +57,7 @@ struct Town {
             zone.AddComponent<BoxCollider>(glm::vec3(6, 2, 6)).SetTrigger(true);
             zone.AddComponent<ZoneCounter>();
         }
-        for (int i = 0; i < 100; ++i) {
+        for (int i = 0; i < (bare ? 0 : 100); ++i) {
             GameObject& coin = scene.CreateObject("Money");
             coin.SetLayer(kMoney);
             coin.transform().SetPosition({-20.0f + 2.0f * static_cast<float>(i % 20), 0.5f,
@@ -68,7 +68,7 @@ struct Town {
             sensor.AddComponent<SphereCollider>(1.5f).SetTrigger(true);
             pickUps.push_back(&coin.AddComponent<RigidBody>(1.0f));
         }
-        for (int i = 0; i < 30; ++i) {
+        for (int i = 0; i < (bare ? 0 : 30); ++i) {
             GameObject& courier = scene.CreateObject("Courier");
             courier.SetLayer(kCourier);
             courier.AddComponent<CapsuleCollider>(0.5f, 2.0f);
@@ -121,7 +121,14 @@ void Measure(benchmark::State& state, Town& town, Motion motion) {
     state.counters["zone events"] = events;
 }
 
-// Nothing moves: what the standing town costs per step.
+// Buildings and zones only: what the static town itself costs per step.
+void BM_BareTownStep(benchmark::State& state) {
+    Town town(true);
+    Measure(state, town, Motion::Standing);
+}
+BENCHMARK(BM_BareTownStep)->Unit(benchmark::kMicrosecond);
+
+// Nothing moves, but the couriers stand in zones and the pick-ups lie in the world.
 void BM_TownStepStandingStill(benchmark::State& state) {
     Town town;
     Measure(state, town, Motion::Standing);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "tests/engine/physics/PhysicsTestScene.h"
@@ -14,6 +16,9 @@ struct Push {
     ForceMode mode;
     float expectedDeltaV;  // for 500 along +y
 };
+void PrintTo(const Push& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class PushTest : public ::testing::TestWithParam<Push> {};
 
@@ -66,6 +71,9 @@ struct Throw {
     const char* name;
     bool sphere;
 };
+void PrintTo(const Throw& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class ThrowTest : public ::testing::TestWithParam<Throw> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 #include "tests/engine/physics/PhysicsTestScene.h"
@@ -33,6 +35,9 @@ struct Passer {
     const char* name;
     bool kinematic;
 };
+void PrintTo(const Passer& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class TriggerPassTest : public ::testing::TestWithParam<Passer> {};
 
@@ -66,6 +71,9 @@ struct ChildPart {
     bool childIsTrigger;
     float offset;  // of the child from the body's origin
 };
+void PrintTo(const ChildPart& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class ChildColliderTest : public ::testing::TestWithParam<ChildPart> {};
 
