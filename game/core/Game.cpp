@@ -3,12 +3,12 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/math/Rotation.h"
 #include "engine/nav/NavMeshWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/AudioDeviceClock.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GamePrefabs.h"
@@ -102,6 +102,7 @@ Game::Game(const GameOptions& options, GameServices services, TownLayout layout,
     RegisterBuildingMeshes(meshes_);
     RegisterTownMaterials(materials_);
     RegisterGamePrefabs(templates_);
+    scene_.System<AudioDeviceClock>().SetDevice(services_.audio);
 }
 
 Game::~Game() = default;
@@ -147,7 +148,6 @@ void Game::Start() {
 
 void Game::Frame(float dt) {
     scene_.Frame(dt);
-    services_.audio.Advance(dt);
 }
 
 void Game::Quit() {
