@@ -77,7 +77,11 @@ class WindowLoop {
             last = start;
             const glm::ivec2 size = window_.DrawableSize();
             SizeCameras(scene_, size);
-            scene_.Frame(fixedRun ? options_.frameTime : std::clamp(real, 0.0f, kLongestFrame));
+            const float dt = fixedRun ? options_.frameTime : std::clamp(real, 0.0f, kLongestFrame);
+            if (game_.frame)
+                game_.frame(dt);
+            else
+                scene_.Frame(dt);
             renderer_.Render(scene_, size.x, size.y);
             if (options_.screenshot && frame == options_.FramesToRender()) {
                 SaveScreenshot(*options_.screenshot, size.x, size.y);

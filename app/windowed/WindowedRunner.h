@@ -14,6 +14,7 @@ struct WindowServices {
 // What the game plugs into the window loop.
 struct WindowedGame {
     std::function<void(Scene&, const WindowServices&)> build;  // once the window and GL exist
+    std::function<void(float dt)> frame;                       // one frame; Scene::Frame when unset
     std::function<void()> quit;                                // the window closes or the run ends
     std::function<void()> toggleMute;                          // M was pressed
     std::function<void(bool paused)> pause;                    // minimised (true) or restored
