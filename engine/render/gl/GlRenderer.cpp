@@ -1,6 +1,9 @@
 #include "engine/render/gl/GlRenderer.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <vector>
@@ -44,6 +47,19 @@ void GlRenderer::Render(Scene& scene, int width, int height) {
     glViewport(0, 0, width, height);
     DrawWorld(scene, width, height);
     DrawScreenUi(scene, width, height);
+    ReportGlErrors(scene.GetLog());
+}
+
+void GlRenderer::ReportGlErrors(Log& log) {
+    // Each kind of error once: a broken call repeats every frame.
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
+        if (std::find(reportedErrors_.begin(), reportedErrors_.end(), error) != reportedErrors_.end())
+            continue;
+        reportedErrors_.push_back(error);
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%04X", error);
+        log.Write(std::string("GL error ") + code + " while drawing a frame");
+    }
 }
 
 void GlRenderer::DrawWorld(Scene& scene, int width, int height) {
@@ -140,12 +156,11 @@ void GlRenderer::DrawScreenUi(const Scene& scene, int width, int height) {
     const EventSystem* events = scene.FindSystem<EventSystem>();
     if (!events) return;
     quads_.Clear();
-    std::vector<Graphic*> graphics;
     for (const Canvas* canvas : events->Canvases()) {
         if (!canvas->IsScreenSpace()) continue;
-        graphics.clear();
-        canvas->CollectGraphics(graphics);
-        for (const Graphic* graphic : graphics) EmitUiGraphic(*graphic, atlas_, Fonts(), quads_);
+        graphics_.clear();
+        canvas->CollectGraphics(graphics_);
+        for (const Graphic* graphic : graphics_) EmitUiGraphic(*graphic, atlas_, Fonts(), quads_);
     }
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/render/Font.h"
 #include "engine/render/gl/GpuAtlas.h"
@@ -13,6 +14,8 @@
 #include "engine/render/gl/ShadowMap.h"
 #include "engine/render/gl/WorldQuadPass.h"
 
+class Graphic;
+class Log;
 class Scene;
 
 struct RenderStats {
@@ -38,6 +41,7 @@ class GlRenderer {
     void DrawWorld(Scene& scene, int width, int height);
     void DrawScreenUi(const Scene& scene, int width, int height);
     RenderFonts Fonts() const { return {&regular_, &bold_}; }
+    void ReportGlErrors(Log& log);
 
     Font regular_;
     Font bold_;
@@ -50,6 +54,8 @@ class GlRenderer {
     MeshScenePass meshPass_;
     WorldQuadPass worldQuads_;
     QuadBatch quads_;
+    std::vector<Graphic*> graphics_;  // one canvas's, reused every frame
     std::uint64_t frame_ = 0;
+    std::vector<GLenum> reportedErrors_;
     RenderStats stats_;
 };

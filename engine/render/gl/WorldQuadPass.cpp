@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
-#include <unordered_set>
 
 #include "engine/anim/ParticleEffect.h"
 #include "engine/render/Font.h"
@@ -50,12 +49,6 @@ void EmitLabel(const TextLabel3D& label, const GpuAtlas& atlas, const RenderFont
                     atlas.GlyphUv(face, g.codepoint), label.Color(), QuadMode::Glyph);
 }
 
-void EmitCanvas(const Canvas& canvas, const GpuAtlas& atlas, const RenderFonts& fonts, QuadBatch& out) {
-    std::vector<Graphic*> graphics;
-    canvas.CollectGraphics(graphics);
-    for (const Graphic* graphic : graphics) EmitUiGraphic(*graphic, atlas, fonts, out);
-}
-
 // Particles face the camera.
 void EmitParticles(const ParticleEffect& effect, const ParticleSimulation& simulation,
                    glm::quat cameraRotation, const GpuAtlas& atlas, QuadBatch& out) {
@@ -73,15 +66,16 @@ void EmitParticles(const ParticleEffect& effect, const ParticleSimulation& simul
 }  // namespace
 
 void WorldQuadPass::AdvanceParticles(const RenderWorld& world, float dt) {
-    std::unordered_set<const ParticleEffect*> live;
-    for (const ParticleEffect* effect : world.ParticleEffects().Items()) {
-        live.insert(effect);
+    const auto& live = world.ParticleEffects().Items();
+    for (const ParticleEffect* effect : live) {
         auto it = particles_.find(effect);
         if (it == particles_.end()) it = particles_.emplace(effect, ParticleSimulation(nextSeed_++)).first;
         it->second.Advance(*effect, effect->transform().Position(), effect->transform().Rotation(), dt);
     }
     // Effects switched off or destroyed take their particles with them; never look at them again.
-    std::erase_if(particles_, [&live](const auto& entry) { return !live.contains(entry.first); });
+    std::erase_if(particles_, [&live](const auto& entry) {
+        return std::find(live.begin(), live.end(), entry.first) == live.end();
+    });
 }
 
 void WorldQuadPass::Gather(const RenderWorld& world, const EventSystem* events, const GpuAtlas& atlas,
@@ -129,7 +123,9 @@ void WorldQuadPass::Emit(const Item& item, const GpuAtlas& atlas, const RenderFo
             EmitLabel(*static_cast<const TextLabel3D*>(item.source), atlas, fonts, out);
             break;
         case Kind::Canvas:
-            EmitCanvas(*static_cast<const Canvas*>(item.source), atlas, fonts, out);
+            graphics_.clear();
+            static_cast<const Canvas*>(item.source)->CollectGraphics(graphics_);
+            for (const Graphic* graphic : graphics_) EmitUiGraphic(*graphic, atlas, fonts, out);
             break;
         case Kind::Particles: {
             const auto* effect = static_cast<const ParticleEffect*>(item.source);

@@ -11,6 +11,7 @@ class Canvas;
 class EventSystem;
 class Frustum;
 class GpuAtlas;
+class Graphic;
 class ParticleEffect;
 class QuadBatch;
 class RenderWorld;
@@ -45,6 +46,7 @@ class WorldQuadPass {
               QuadBatch& out);
 
     std::vector<Item> items_;
+    std::vector<Graphic*> graphics_;
     std::unordered_map<const ParticleEffect*, ParticleSimulation> particles_;
     std::uint64_t nextSeed_ = 1;
 };
