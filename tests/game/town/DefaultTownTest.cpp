@@ -177,3 +177,13 @@ TEST_F(DefaultTownTest, SitesCarryTheirLayersAndEveryZoneIsInThePhysicsWorld) {
     }
     for (const TownZone& solid : Town().solids) EXPECT_FALSE(solid.collider->IsTrigger());
 }
+
+TEST_F(DefaultTownTest, TheVendorWalksTheTownsLoopInsideTheStartArea) {
+    const GameSettings& settings = GetGame().Assets().gameSettings;
+    EXPECT_EQ(settings.vendorWaypointsInWorldSpace, Town().vendor.layout->waypoints);
+    const auto start = std::find_if(Town().areas.begin(), Town().areas.end(),
+                                    [](const BuiltArea& area) { return area.layout->unlocked; });
+    ASSERT_NE(start, Town().areas.end());
+    for (glm::vec3 waypoint : settings.vendorWaypointsInWorldSpace)
+        EXPECT_TRUE(Inside(*start->layout, waypoint));
+}
