@@ -89,7 +89,7 @@ struct BuiltCaravanRV {
     GameObject* object = nullptr;
     TownZone zone;  // tag "CaravanRV"
     BuiltIndicator indicator;
-    std::vector<GameObject*> customers;  // one per seat, tag "CaravanRVCustomer"
+    std::vector<TownZone> customers;  // one per seat, tag "CaravanRVCustomer"
     std::vector<Transform*> courierSpawnPoints;
     BuiltHireSlot slot;  // tag "CaravanRVSlot"
     GameObject* canGetMoneySprite = nullptr;

@@ -68,7 +68,7 @@ BuiltCaravanRV TownBuilder::BuildCaravanRV(const TownLayout& layout) {
             Placed(origin, "CaravanRVCustomer" + std::to_string(i), rv.seats[i].position, rv.seats[i].yaw);
         customer.SetTag(std::string(Constants::Tags::CaravanRVCustomer));
         Look(Child(customer.transform(), "Chair", {0, 0, 0}), "Chair");
-        built.customers.push_back(&customer);
+        built.customers.push_back(ZoneOn(customer, kZoneLift, {2, 2, 2}, true));
     }
     for (std::size_t i = 0; i < rv.courierSpawnPoints.size(); ++i) {
         const TownPoint& point = rv.courierSpawnPoints[i];
