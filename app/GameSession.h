@@ -1,6 +1,6 @@
 #pragma once
+#include <functional>
 #include <memory>
-#include <vector>
 
 #include "app/AppOptions.h"
 #include "engine/audio/AudioDevice.h"
@@ -11,22 +11,28 @@
 #include "engine/platform/PreferenceStore.h"
 #include "game/core/Game.h"
 
-// One run of the app: the platform services, and the game built on them from the command line's
-// data folder and seed. Headless runs are silent; the windowed game opens the sound device.
+// One run of the app: the platform services from the command line's data folder, and the game
+// built on them. Headless runs (tests, scenarios, the bot) are silent; the windowed game opens
+// the sound device. The services exist before the game, so a scenario can set preferences first.
 class GameSession {
   public:
     enum class Sound { Silent, Device };
 
-    // Null, with the reasons written to `log`, when the game cannot start.
-    static std::unique_ptr<GameSession> Open(const AppOptions& options, Sound sound, const LogSink& log);
+    GameSession(const AppOptions& options, Sound sound, LogSink log);
 
+    // Builds the game; on failure writes every fault to the log and returns false.
+    bool CreateGame(std::function<void(SettingsAssets&)> adjustSettings = {});
+    bool HasGame() const { return game_ != nullptr; }
     Game& GetGame() { return *game_; }
+
+    PreferenceStore& Preferences() { return preferences_; }
     Haptics& GetHaptics() { return haptics_; }
     AudioDevice& Audio() { return audio_; }
+    const DataFolder& Folder() const { return folder_; }
 
   private:
-    GameSession(const AppOptions& options, Sound sound, const LogSink& log);
-
+    const AppOptions& options_;
+    LogSink log_;
     DataFolder folder_;
     PreferenceStore preferences_;
     AnalyticsClient analytics_;
@@ -34,3 +40,5 @@ class GameSession {
     AudioDevice audio_;
     std::unique_ptr<Game> game_;
 };
+
+void PrintToStderr(std::string_view line);

@@ -3,23 +3,14 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <iostream>
-#include <string_view>
 
 #include "app/GameSession.h"
 
-namespace {
-void ToStderr(std::string_view line) {
-    std::cerr << line << '\n';
-}
-}  // namespace
-
 int RunHeadless(const AppOptions& options) {
     const auto begin = std::chrono::steady_clock::now();
-    const std::unique_ptr<GameSession> session =
-        GameSession::Open(options, GameSession::Sound::Silent, ToStderr);
-    if (!session) return 1;
-    Game& game = session->GetGame();
+    GameSession session(options, GameSession::Sound::Silent, PrintToStderr);
+    if (!session.CreateGame()) return 1;
+    Game& game = session.GetGame();
     game.Start();
     const std::chrono::duration<double, std::milli> startUp = std::chrono::steady_clock::now() - begin;
     std::fprintf(stderr, "pizza-rider: start-up took %.1f ms\n", startUp.count());

@@ -4,6 +4,7 @@
 
 #include "app/AppOptions.h"
 #include "app/HeadlessRunner.h"
+#include "app/scenario/ScenarioRunner.h"
 #ifdef PIZZA_RIDER_WINDOWED
 #include "app/GameSession.h"
 #include "app/windowed/WindowedRunner.h"
@@ -20,17 +21,15 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
-    if (options.headless) return RunHeadless(options);
+    if (options.headless) return options.script ? RunScenario(options) : RunHeadless(options);
 #ifdef PIZZA_RIDER_WINDOWED
-    const auto toStderr = [](std::string_view line) { std::cerr << line << '\n'; };
-    const std::unique_ptr<GameSession> session =
-        GameSession::Open(options, GameSession::Sound::Device, toStderr);
-    if (!session) return 1;
-    Game& game = session->GetGame();
+    GameSession session(options, GameSession::Sound::Device, PrintToStderr);
+    if (!session.CreateGame()) return 1;
+    Game& game = session.GetGame();
     WindowedGame windowed;
     windowed.build = [&](Scene&) { game.Start(); };
     windowed.quit = [&] { game.Quit(); };
-    windowed.mute = [&](bool muted) { session->Audio().SetMuted(muted); };
+    windowed.mute = [&](bool muted) { session.Audio().SetMuted(muted); };
     return RunWindowed(options, game.GetScene(), windowed);
 #else
     std::cerr << "pizza-rider: this build has no window; run it with --headless\n";
