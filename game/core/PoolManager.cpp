@@ -6,6 +6,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/core/OPrefabInfo.h"
+#include "game/core/PrefabFactory.h"
 
 void PoolManager::Initialize() {
     CreatePool();
@@ -42,7 +43,11 @@ void PoolManager::RePoolObject(OPrefabInfo& object) {
 }
 
 OPrefabInfo& PoolManager::SpawnIdleCopy(const PrefabData& data) {
-    GameObject& copy = data.prefab(scene(), *poolParent);
+    const PrefabFactory::Builder* build = templates->Find(data.prefab);
+    if (!build)
+        throw std::logic_error("no template named '" + data.prefab + "' (id " + std::to_string(data.id) +
+                               ")");
+    GameObject& copy = (*build)(scene(), *poolParent);
     OPrefabInfo* info = copy.GetComponent<OPrefabInfo>();
     if (!info || info->prefabID != data.id)
         throw std::logic_error("template " + std::to_string(data.id) + " built '" + copy.Name() +

@@ -2,9 +2,10 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
-#include "game/core/GamePrefabsData.h"
+#include "game/data/GamePrefabsData.h"
 
 class OPrefabInfo;
+class PrefabFactory;
 class Transform;
 
 // The object pool: every template is copied `size` times at start-up; copies are handed out
@@ -20,8 +21,9 @@ class PoolManager : public Component {
     // Gives a copy back. Returning a copy that is already idle is a programming error.
     void RePoolObject(OPrefabInfo& object);
 
-    // Set in the scene.
+    // Set in the scene. `templates` builds the copies of the templates prefabData names.
     GamePrefabsData prefabData;
+    const PrefabFactory* templates = nullptr;
     Transform* poolParent = nullptr;
     int extendSize = 1;
 

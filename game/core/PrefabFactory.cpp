@@ -3,12 +3,12 @@
 #include "engine/scene/Scene.h"
 #include "game/core/OPrefabInfo.h"
 
-void PrefabFactory::Register(int id, Builder builder) {
-    builders_[id] = std::move(builder);
+void PrefabFactory::Register(std::string name, Builder builder) {
+    builders_.insert_or_assign(std::move(name), std::move(builder));
 }
 
-const PrefabFactory::Builder* PrefabFactory::Find(int id) const {
-    const auto it = builders_.find(id);
+const PrefabFactory::Builder* PrefabFactory::Find(std::string_view name) const {
+    const auto it = builders_.find(name);
     return it == builders_.end() ? nullptr : &it->second;
 }
 

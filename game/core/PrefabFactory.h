@@ -2,24 +2,26 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 class GameObject;
 class Scene;
 class Transform;
 
-// The templates of the pool: one builder per template id. "Spawning a copy of a template"
-// calls its builder, which creates the object (with its OPrefabInfo) under the given parent.
+// The templates of the pool, by the names the settings' GamePrefabsData gives them.
+// "Spawning a copy of a template" calls its builder, which creates the object under the given
+// parent, carrying an OPrefabInfo with the template's id.
 class PrefabFactory {
   public:
     using Builder = std::function<GameObject&(Scene&, Transform& parent)>;
 
-    // Registers or replaces the builder of a template id.
-    void Register(int id, Builder builder);
-    // The builder of an id, or null when none is registered.
-    const Builder* Find(int id) const;
+    // Registers or replaces the builder of a template.
+    void Register(std::string name, Builder builder);
+    // The builder of a template, or null when none has that name.
+    const Builder* Find(std::string_view name) const;
 
   private:
-    std::map<int, Builder> builders_;
+    std::map<std::string, Builder, std::less<>> builders_;
 };
 
 // Creates the root of a template copy: a named object under `parent` carrying OPrefabInfo(id).

@@ -26,7 +26,8 @@ class BuildingShape {
         return *this;
     }
     BuildingShape& FlatRoof() {
-        builder_.Append(MeshShapes::Box({walls_.x + 0.4f, 0.5f, walls_.z + 0.4f}), At({0, walls_.y + 0.25f, 0}));
+        builder_.Append(MeshShapes::Box({walls_.x + 0.4f, 0.5f, walls_.z + 0.4f}),
+                        At({0, walls_.y + 0.25f, 0}));
         return *this;
     }
     BuildingShape& Awning() {
@@ -48,7 +49,8 @@ class BuildingShape {
             builder_.Append(MeshShapes::Box({1.1f, 1.1f, 0.15f}), At({x, height, walls_.z / 2 + 0.05f}));
         }
         for (float side : {-1.0f, 1.0f})
-            builder_.Append(MeshShapes::Box({0.15f, 1.1f, 1.1f}), At({side * (walls_.x / 2 + 0.05f), height, 0}));
+            builder_.Append(MeshShapes::Box({0.15f, 1.1f, 1.1f}),
+                            At({side * (walls_.x / 2 + 0.05f), height, 0}));
         return *this;
     }
     Mesh Build(const char* name) const { return builder_.Build(name); }
@@ -61,7 +63,8 @@ class BuildingShape {
 }  // namespace
 
 void RegisterBuildingMeshes(MeshLibrary& meshes) {
-    meshes.Register("Cottage", BuildingShape({8, 4, 7}).GableRoof(2.5f).Door().Windows(2.2f, 3).Build("Cottage"));
+    meshes.Register("Cottage",
+                    BuildingShape({8, 4, 7}).GableRoof(2.5f).Door().Windows(2.2f, 3).Build("Cottage"));
     meshes.Register("TownHouse", BuildingShape({8, 7.5f, 7})
                                      .GableRoof(2.0f)
                                      .Door()
@@ -75,12 +78,12 @@ void RegisterBuildingMeshes(MeshLibrary& meshes) {
                                      .Windows(5.2f, 4)
                                      .Windows(8.2f, 4)
                                      .Build("Apartment"));
-    meshes.Register("Bungalow", BuildingShape({9, 3.5f, 7}).GableRoof(1.8f, 1.0f).Door().Windows(1.9f, 4).Build("Bungalow"));
-    meshes.Register("CornerShop", BuildingShape({8, 5, 7}).FlatRoof().Awning().Door().Windows(1.8f, 2).Build("CornerShop"));
-    meshes.Register("Villa", BuildingShape({9, 6, 8})
-                                 .GableRoof(2.5f)
-                                 .Door()
-                                 .Windows(2.2f, 4)
-                                 .Windows(4.6f, 4)
-                                 .Build("Villa"));
+    meshes.Register(
+        "Bungalow",
+        BuildingShape({9, 3.5f, 7}).GableRoof(1.8f, 1.0f).Door().Windows(1.9f, 4).Build("Bungalow"));
+    meshes.Register("CornerShop",
+                    BuildingShape({8, 5, 7}).FlatRoof().Awning().Door().Windows(1.8f, 2).Build("CornerShop"));
+    meshes.Register(
+        "Villa",
+        BuildingShape({9, 6, 8}).GableRoof(2.5f).Door().Windows(2.2f, 4).Windows(4.6f, 4).Build("Villa"));
 }

@@ -130,8 +130,8 @@ struct JsonRecord<TownBox> {
 template <>
 struct JsonRecord<TownProp> {
     static constexpr auto members = std::tuple{
-        JsonField{"look", &TownProp::look},         JsonField{"position", &TownProp::position},
-        JsonField{"yaw", &TownProp::yaw},           JsonField{"scale", &TownProp::scale},
+        JsonField{"look", &TownProp::look},   JsonField{"position", &TownProp::position},
+        JsonField{"yaw", &TownProp::yaw},     JsonField{"scale", &TownProp::scale},
         JsonField{"solid", &TownProp::solid},
     };
 };
@@ -157,9 +157,12 @@ struct JsonRecord<TownShow> {
 template <>
 struct JsonRecord<TownArea> {
     static constexpr auto members = std::tuple{
-        JsonField{"id", &TownArea::id},           JsonField{"name", &TownArea::name},
-        JsonField{"unlocked", &TownArea::unlocked}, JsonField{"center", &TownArea::center},
-        JsonField{"size", &TownArea::size},       JsonField{"unlockPad", &TownArea::unlockPad},
+        JsonField{"id", &TownArea::id},
+        JsonField{"name", &TownArea::name},
+        JsonField{"unlocked", &TownArea::unlocked},
+        JsonField{"center", &TownArea::center},
+        JsonField{"size", &TownArea::size},
+        JsonField{"unlockPad", &TownArea::unlockPad},
         JsonField{"show", &TownArea::show},
     };
 };

@@ -26,7 +26,8 @@ const Shape kGarage{{"position"}, {}};
 const Shape kSeat{{"position"}, {}};
 const Shape kCaravanRV{{"area", "position", "minimumMoneyToGet", "seats", "courierSpawnPoints", "slot"},
                        {{"seats", &kPoint}, {"courierSpawnPoints", &kPoint}, {"slot", &kPoint}}};
-const Shape kPicnicCaravan{{"area", "position", "spawnPoint", "entrance", "counter", "seats"}, {{"seats", &kSeat}}};
+const Shape kPicnicCaravan{{"area", "position", "spawnPoint", "entrance", "counter", "seats"},
+                           {{"seats", &kSeat}}};
 const Shape kVendor{{"position", "waypoints"}, {}};
 const Shape kTown{{"ground", "rider", "areas", "buildings", "pizzaShop", "upgradeGarage", "caravanRV",
                    "picnicCaravan", "vendor"},
@@ -46,14 +47,14 @@ const Shape kTown{{"ground", "rider", "areas", "buildings", "pizzaShop", "upgrad
 
 class FaultList {
   public:
-    FaultList(std::string_view fileName, std::vector<std::string>& faults) : file_(fileName), faults_(faults) {}
+    FaultList(std::string_view fileName, std::vector<JsonFault>& faults) : file_(fileName), faults_(faults) {}
     void Add(const std::string& entry, const std::string& problem) {
-        faults_.push_back(file_ + ": " + (entry.empty() ? "" : entry + ": ") + problem);
+        faults_.push_back({entry, file_ + ": " + (entry.empty() ? "" : entry + ": ") + problem});
     }
 
   private:
     std::string file_;
-    std::vector<std::string>& faults_;
+    std::vector<JsonFault>& faults_;
 };
 
 // Wrong types are the JSON layer's business; this only looks for absent members.
@@ -90,7 +91,9 @@ void CheckAreas(const TownLayout& town, FaultList& faults) {
         if (area.id < 0) faults.Add(AreaEntry(i, area), "an id must not be negative");
         if (area.name.empty()) faults.Add(AreaEntry(i, area), "the name is empty");
         const auto [it, fresh] = seen.emplace(area.id, i);
-        if (!fresh) faults.Add(AreaEntry(i, area), "duplicate id, also used by areas[" + std::to_string(it->second) + "]");
+        if (!fresh)
+            faults.Add(AreaEntry(i, area),
+                       "duplicate id, also used by areas[" + std::to_string(it->second) + "]");
     }
 }
 
@@ -111,7 +114,8 @@ void CheckReferences(const TownLayout& town, FaultList& faults) {
     std::set<int> areaIds;
     for (const TownArea& area : town.areas) areaIds.insert(area.id);
     const auto checkArea = [&](const std::string& entry, int id) {
-        if (!areaIds.contains(id)) faults.Add(entry, "names area " + std::to_string(id) + ", which the town does not have");
+        if (!areaIds.contains(id))
+            faults.Add(entry, "names area " + std::to_string(id) + ", which the town does not have");
     };
     checkArea("pizzaShop.slotArea", town.pizzaShop.slotArea);
     checkArea("caravanRV.area", town.caravanRV.area);
@@ -123,8 +127,10 @@ void CheckLists(const TownLayout& town, FaultList& faults) {
         faults.Add("pizzaShop.courierSpawnPoints", "the shop needs at least one courier spawn point");
     if (town.caravanRV.courierSpawnPoints.empty())
         faults.Add("caravanRV.courierSpawnPoints", "the caravan RV needs at least one courier spawn point");
-    if (town.picnicCaravan.seats.empty()) faults.Add("picnicCaravan.seats", "the picnic needs at least one seat");
-    if (town.vendor.waypoints.empty()) faults.Add("vendor.waypoints", "the vendor needs at least one waypoint");
+    if (town.picnicCaravan.seats.empty())
+        faults.Add("picnicCaravan.seats", "the picnic needs at least one seat");
+    if (town.vendor.waypoints.empty())
+        faults.Add("vendor.waypoints", "the vendor needs at least one waypoint");
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Scene.h"
 #include "game/core/OPrefabInfo.h"
+#include "game/core/PrefabFactory.h"
 
 namespace {
 // A pool of two kinds built from counting builders, under its own parent object.
@@ -11,15 +12,18 @@ struct PoolFixture : ::testing::Test {
     Scene scene;
     GameObject& poolParent = scene.CreateObject("Pool");
     PoolManager& pool = scene.CreateObject("GameManager").AddComponent<PoolManager>();
+    PrefabFactory templates;
     int built = 0;
 
-    PrefabFactory::Builder Counting(int id) {
-        return [this, id](Scene& s, Transform& parent) -> GameObject& {
-            return CreatePrefabRoot(s, parent, id, "copy" + std::to_string(built++));
-        };
-    }
     void Build(std::vector<std::pair<int, int>> kinds, int extendSize) {
-        for (auto [id, size] : kinds) pool.prefabData.PrefabDataList.push_back({id, Counting(id), size});
+        for (auto [id, size] : kinds) {
+            const std::string name = "Kind" + std::to_string(id);
+            templates.Register(name, [this, id](Scene& s, Transform& parent) -> GameObject& {
+                return CreatePrefabRoot(s, parent, id, "copy" + std::to_string(built++));
+            });
+            pool.prefabData.PrefabDataList.push_back({id, name, size});
+        }
+        pool.templates = &templates;
         pool.poolParent = &poolParent.transform();
         pool.extendSize = extendSize;
         pool.Initialize();
