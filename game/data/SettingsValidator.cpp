@@ -17,7 +17,10 @@ constexpr std::array<std::string_view, 2> kRequiredSounds{"coin", "pop"};
 constexpr std::array<int, 6> kRequiredTemplateIds{2, 3, 4, 5, 7, 8};
 
 std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string quoted(1, '"');
+    quoted += text;
+    quoted += '"';
+    return quoted;
 }
 
 std::string NumberText(float value) {

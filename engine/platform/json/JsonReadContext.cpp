@@ -38,7 +38,9 @@ JsonReadContext::PathSegment::PathSegment(JsonReadContext& context, std::string_
 
 JsonReadContext::PathSegment::PathSegment(JsonReadContext& context, std::size_t index)
     : context_(context), previousLength_(context.path_.size()) {
-    context_.path_ += "[" + std::to_string(index) + "]";
+    context_.path_ += '[';
+    context_.path_ += std::to_string(index);
+    context_.path_ += ']';
 }
 
 JsonReadContext::PathSegment::~PathSegment() {
