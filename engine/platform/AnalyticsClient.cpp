@@ -100,6 +100,7 @@ void AnalyticsClient::Record(std::string_view event, std::optional<std::string_v
     try {
         Json line = {{"time", UtcStamp(clocks_.wall())}, {"event", event}};
         if (name) line["name"] = *name;
+        // The events that end something always carry "elapsed", null when nothing was started.
         if (event == "timer_stop" || event == "session_end")
             line["elapsed"] = elapsed ? Json(*elapsed) : Json();
         AppendLine(file_, line.dump(-1, ' ', false, Json::error_handler_t::replace) + "\n");

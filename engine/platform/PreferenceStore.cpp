@@ -14,11 +14,13 @@
 // enough digits to read back the same double, which narrows back to the same float. JSON has no
 // infinities or NaN, so those are written as the strings "inf", "-inf" and "nan".
 //
-// Durability: the balance is written on every coin collected. With a disk flush each write
-// cost about 1 ms here (see bench/PlatformBench.cpp), and a burst of coins in one frame would
-// stall it. The rename alone already survives the game crashing or being killed at any moment;
-// what a flush adds is surviving a power cut inside the few seconds before the kernel writes
-// back, and ext4 and btrfs write a file's data before a rename that replaces another file.
+// Durability: the balance is written on every coin collected, and several coins can land in
+// one frame. The disk flushes (fsync of the file and of the folder) make a write wait for the
+// disk, several times the cost of the rename alone (BM_PreferenceWrite/1 against /0), so the
+// store renames without flushing. The rename already survives the game crashing or being killed
+// at any moment; what a flush adds is surviving a power cut in the seconds before the kernel
+// writes back, and ext4 (auto_da_alloc) and btrfs start writing a file's data as soon as it is
+// renamed over another, so even then the old or the new content is the likely outcome.
 
 namespace {
 using Json = nlohmann::json;
