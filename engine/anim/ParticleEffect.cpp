@@ -1,0 +1,14 @@
+#include "engine/anim/ParticleEffect.h"
+
+#include "engine/scene/Scene.h"
+
+void ParticleEffect::Play() {
+    if (IsPlaying()) return;
+    playing_ = true;
+    playStartTime_ = scene().GetTime().CurrentTime();
+}
+
+bool ParticleEffect::IsPlaying() const {
+    if (!playing_) return false;
+    return emission_.looping || scene().GetTime().CurrentTime() - playStartTime_ < emission_.duration;
+}

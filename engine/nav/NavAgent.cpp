@@ -1,0 +1,310 @@
+#include "engine/nav/NavAgent.h"
+
+#include <recastnavigation/DetourCommon.h>
+#include <recastnavigation/DetourCrowd.h>
+#include <recastnavigation/DetourNavMesh.h>
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <string>
+
+#include "engine/nav/NavMeshWorld.h"
+#include "engine/nav/YawTurn.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+// Closer than this the agent has arrived, whatever its stopping distance.
+constexpr float kArrivalDistance = 0.1f;
+// Object moves from outside up to this far slide the agent along the mesh and keep its path;
+// longer ones place it anew.
+constexpr float kSlideReach = 1.0f;
+// Below this the object counts as not moved from outside (world positions round-trip
+// through parent matrices).
+constexpr float kMoveTolerance = 1e-3f;
+// Slower than this the agent does not turn: the direction of a crawl is noise.
+constexpr float kTurnMinSpeed = 0.1f;
+// Closing in on its goal slower than this for kStallTime, the agent gets no closer.
+constexpr float kStallSpeed = 0.05f;
+constexpr float kStallTime = 0.25f;
+
+glm::vec3 ToVec(const float* v) {
+    return {v[0], v[1], v[2]};
+}
+
+float SpeedTowardNextCorner(const dtCrowdAgent& agent) {
+    const float* next = agent.ncorners > 0 ? agent.cornerVerts : agent.corridor.getTarget();
+    const glm::vec2 toward(next[0] - agent.npos[0], next[2] - agent.npos[2]);
+    const float length = glm::length(toward);
+    if (length < 1e-4f) return 0.0f;
+    return glm::dot(glm::vec2(agent.vel[0], agent.vel[2]), toward) / length;
+}
+
+bool SamePoint(const NavPoint& a, const NavPoint& b) {
+    return a.polygon == b.polygon && glm::distance(a.position, b.position) <= kMoveTolerance;
+}
+
+// Length of the agent's path through its corridor's corners to the corridor's end.
+float PathLength(const dtCrowdAgent& agent) {
+    glm::vec3 from = ToVec(agent.npos);
+    float length = 0.0f;
+    for (int i = 0; i < agent.ncorners; ++i) {
+        const glm::vec3 corner = ToVec(&agent.cornerVerts[i * 3]);
+        length += glm::distance(from, corner);
+        from = corner;
+    }
+    const bool endsAtGoal =
+        agent.ncorners > 0 && (agent.cornerFlags[agent.ncorners - 1] & DT_STRAIGHTPATH_END);
+    if (!endsAtGoal) length += glm::distance(from, ToVec(agent.corridor.getTarget()));
+    return length;
+}
+
+}  // namespace
+
+NavAgent::NavAgent() : Component(Ticks::None) {}
+
+bool NavAgent::SetDestination(glm::vec3 target) {
+    if (!IsOnNavMesh()) return false;
+    const auto point = world_->Snap(target);
+    if (!point) return false;
+    if (state_ != PathState::None && SamePoint(*point, destination_)) return true;
+    destination_ = *point;
+    state_ = PathState::Moving;
+    return true;
+}
+
+glm::vec3 NavAgent::Destination() const {
+    return state_ == PathState::None ? transform().Position() : destination_.position;
+}
+
+void NavAgent::ResetPath() {
+    state_ = PathState::None;
+}
+
+bool NavAgent::Warp(glm::vec3 position) {
+    const auto point = IsOnNavMesh() ? world_->Snap(position) : std::nullopt;
+    if (!point) {
+        transform().SetPosition(position);
+        return false;
+    }
+    PlaceAt(*point);
+    transform().SetPosition(crowdPosition_);
+    objectPosition_ = transform().Position();
+    return true;
+}
+
+void NavAgent::SetStopped(bool stopped) {
+    stopped_ = stopped;
+}
+
+float NavAgent::RemainingDistance() const {
+    if (!IsOnNavMesh() || state_ == PathState::None) return 0.0f;
+    const dtCrowdAgent& agent = *world_->Crowd().getAgent(crowdIndex_);
+    if (state_ == PathState::Moving && crowdHasTarget_ && agent.targetState == DT_CROWDAGENT_TARGET_VALID)
+        return PathLength(agent);
+    return glm::distance(crowdPosition_, destination_.position);
+}
+
+glm::vec3 NavAgent::Velocity() const {
+    if (!IsOnNavMesh()) return glm::vec3(0.0f);
+    return ToVec(world_->Crowd().getAgent(crowdIndex_)->vel);
+}
+
+void NavAgent::SetSpeed(float speed) {
+    if (speed == speed_) return;
+    speed_ = speed;
+    ApplyParameters();
+}
+
+void NavAgent::SetAcceleration(float acceleration) {
+    if (acceleration == acceleration_) return;
+    acceleration_ = acceleration;
+    ApplyParameters();
+}
+
+void NavAgent::SetRadius(float radius) {
+    if (radius == radius_) return;
+    radius_ = radius;
+    ApplyParameters();
+}
+
+void NavAgent::SetHeight(float height) {
+    if (height == height_) return;
+    height_ = height;
+    ApplyParameters();
+}
+
+void NavAgent::OnEnable() {
+    world_ = &scene().System<NavMeshWorld>();
+    world_->Register(*this);
+}
+
+void NavAgent::OnDisable() {
+    // A pooled agent comes back with no path, free to move.
+    state_ = PathState::None;
+    stopped_ = false;
+    world_->Unregister(*this);
+}
+
+void NavAgent::JoinCrowd() {
+    if (IsOnNavMesh() || !world_->IsBaked()) return;
+    const glm::vec3 here = transform().Position();
+    const NavPoint start = *world_->Snap(here);
+    dtCrowdAgentParams params{};
+    FillParameters(params);
+    crowdIndex_ = world_->Crowd().addAgent(&start.position.x, &params);
+    if (crowdIndex_ < 0) {
+        scene().GetLog().Write("NavAgent on \"" + gameObject().Name() + "\" could not join the crowd: all " +
+                               std::to_string(world_->maxAgents_) + " places are taken");
+        return;
+    }
+    crowdPosition_ = ToVec(world_->Crowd().getAgent(crowdIndex_)->npos);
+    objectPosition_ = here;
+    crowdHasTarget_ = false;
+    // After a new bake the old destination's polygon is gone: find it on the new mesh.
+    if (state_ != PathState::None) destination_ = *world_->Snap(destination_.position);
+}
+
+void NavAgent::LeaveCrowd() {
+    if (!IsOnNavMesh()) return;
+    world_->Crowd().removeAgent(crowdIndex_);
+    crowdIndex_ = -1;
+    crowdHasTarget_ = false;
+}
+
+void NavAgent::BeforeCrowdUpdate() {
+    if (!IsOnNavMesh()) return;
+    const glm::vec3 here = transform().Position();
+    if (glm::distance(here, objectPosition_) > kMoveTolerance) FollowExternalMove(here);
+    SyncTarget();
+}
+
+void NavAgent::AfterCrowdUpdate(float dt) {
+    if (!IsOnNavMesh()) return;
+    const dtCrowdAgent& agent = *world_->Crowd().getAgent(crowdIndex_);
+    if (crowdHasTarget_) TrackTarget(agent, dt);
+    const glm::vec3 now = ToVec(agent.npos);
+    if (now != crowdPosition_) {
+        crowdPosition_ = now;
+        transform().SetPosition(now);
+        objectPosition_ = transform().Position();
+    }
+    if (updateRotation_) TurnTowardMovement(ToVec(agent.vel), dt);
+}
+
+void NavAgent::FillParameters(dtCrowdAgentParams& params) const {
+    const float reach = std::max(radius_, 0.1f);
+    params.radius = radius_;
+    params.height = height_;
+    params.maxAcceleration = acceleration_;
+    params.maxSpeed = speed_;
+    params.collisionQueryRange = reach * 12.0f;
+    params.pathOptimizationRange = reach * 30.0f;
+    // No separation: it keeps agents with a shared goal from ever reaching it.
+    params.separationWeight = 0.0f;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS |
+                         DT_CROWD_OPTIMIZE_TOPO;
+    params.obstacleAvoidanceType = 0;
+    params.queryFilterType = 0;
+    params.userData = nullptr;
+}
+
+void NavAgent::ApplyParameters() {
+    if (!IsOnNavMesh()) return;
+    dtCrowdAgentParams params{};
+    FillParameters(params);
+    world_->Crowd().updateAgentParameters(crowdIndex_, &params);
+}
+
+// The crowd cannot move an agent far: take it out and put it back at the point.
+void NavAgent::PlaceAt(const NavPoint& point) {
+    dtCrowd& crowd = world_->Crowd();
+    crowd.removeAgent(crowdIndex_);
+    dtCrowdAgentParams params{};
+    FillParameters(params);
+    crowdIndex_ = crowd.addAgent(&point.position.x, &params);  // the slot just freed is there
+    crowdPosition_ = ToVec(crowd.getAgent(crowdIndex_)->npos);
+    crowdHasTarget_ = false;
+    if (state_ == PathState::Arrived) state_ = PathState::Moving;
+}
+
+// The object was moved by someone else (game code, physics): the agent goes with it. The
+// object stays where it was put until the agent moves again.
+void NavAgent::FollowExternalMove(glm::vec3 position) {
+    objectPosition_ = position;
+    if (glm::distance(position, crowdPosition_) > kSlideReach) {
+        PlaceAt(*world_->Snap(position));
+        return;
+    }
+    dtCrowdAgent& agent = *world_->Crowd().getEditableAgent(crowdIndex_);
+    agent.corridor.movePosition(&position.x, &world_->Query(),
+                                world_->Crowd().getFilter(agent.params.queryFilterType));
+    dtVcopy(agent.npos, agent.corridor.getPos());
+    crowdPosition_ = ToVec(agent.npos);
+}
+
+// Tells the crowd what the agent wants now. Commands only change the agent's own state, so
+// a frame's ResetPath followed by SetDestination to the same point keeps the agent going.
+void NavAgent::SyncTarget() {
+    const bool wantsToWalk = state_ == PathState::Moving && !stopped_;
+    if (!wantsToWalk) {
+        if (crowdHasTarget_) Halt();
+        return;
+    }
+    if (crowdHasTarget_ && SamePoint(crowdTarget_, destination_)) return;
+    if (!world_->Crowd().requestMoveTarget(crowdIndex_, static_cast<dtPolyRef>(destination_.polygon),
+                                           &destination_.position.x)) {
+        state_ = PathState::None;
+        Halt();
+        return;
+    }
+    crowdHasTarget_ = true;
+    crowdTarget_ = destination_;
+    stalledTime_ = 0.0f;
+}
+
+// Arrival ends the walk. An unreachable destination leaves a path to the closest reachable
+// point, so the agent arrives there and stays: the crowd does not retry for ever.
+void NavAgent::TrackTarget(const dtCrowdAgent& agent, float dt) {
+    if (agent.targetState == DT_CROWDAGENT_TARGET_FAILED) {
+        state_ = PathState::None;
+        Halt();
+        return;
+    }
+    if (agent.targetState != DT_CROWDAGENT_TARGET_VALID) return;
+    const float remaining = PathLength(agent);
+    // Avoidance keeps an agent a little off the mesh's edge, and others can stand on its
+    // goal: no headway within a radius of it for a while counts as there.
+    const bool stalled = remaining <= radius_ && SpeedTowardNextCorner(agent) < kStallSpeed;
+    stalledTime_ = stalled ? stalledTime_ + dt : 0.0f;
+    if (remaining <= std::max(stoppingDistance_, kArrivalDistance) || stalledTime_ >= kStallTime) {
+        state_ = PathState::Arrived;
+        Halt();
+    }
+}
+
+// Stops at once: the crowd would otherwise brake at the agent's acceleration.
+void NavAgent::Halt() {
+    dtCrowd& crowd = world_->Crowd();
+    crowd.resetMoveTarget(crowdIndex_);
+    dtCrowdAgent& agent = *crowd.getEditableAgent(crowdIndex_);
+    dtVset(agent.vel, 0.0f, 0.0f, 0.0f);
+    dtVset(agent.dvel, 0.0f, 0.0f, 0.0f);
+    dtVset(agent.nvel, 0.0f, 0.0f, 0.0f);
+    crowdHasTarget_ = false;
+}
+
+void NavAgent::TurnTowardMovement(glm::vec3 velocity, float dt) {
+    if (velocity.x * velocity.x + velocity.z * velocity.z < kTurnMinSpeed * kTurnMinSpeed) return;
+    const glm::vec3 forward = transform().Forward();
+    const float current = glm::degrees(std::atan2(forward.x, forward.z));
+    const float target = glm::degrees(std::atan2(velocity.x, velocity.z));
+    const float next = TurnYawToward(current, target, angularSpeed_ * dt);
+    if (next == current) return;
+    const glm::quat turn = glm::angleAxis(glm::radians(next - current), glm::vec3(0.0f, 1.0f, 0.0f));
+    transform().SetRotation(turn * transform().Rotation());
+}

@@ -1,0 +1,113 @@
+#include "engine/nav/NavMeshWorld.h"
+
+#include <recastnavigation/DetourCrowd.h>
+#include <recastnavigation/DetourNavMesh.h>
+#include <recastnavigation/DetourNavMeshQuery.h>
+
+#include <algorithm>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
+
+#include "engine/nav/NavAgent.h"
+#include "engine/nav/NavMeshBaker.h"
+
+namespace {
+
+constexpr int kQueryNodes = 2048;
+// Most snaps find the mesh this close; farther points get a search over the whole mesh.
+constexpr float kSnapReach = 4.0f;
+
+// Adaptive sampling with a little more care than Detour's default, as in its own demos.
+void ConfigureAvoidance(dtCrowd& crowd) {
+    dtObstacleAvoidanceParams params = *crowd.getObstacleAvoidanceParams(0);
+    params.velBias = 0.5f;
+    params.adaptiveDivs = 7;
+    params.adaptiveRings = 2;
+    params.adaptiveDepth = 3;
+    crowd.setObstacleAvoidanceParams(0, &params);
+}
+
+}  // namespace
+
+NavMeshWorld::NavMeshWorld(Scene& scene) : scene_(&scene) {}
+
+NavMeshWorld::~NavMeshWorld() = default;
+
+NavBakeResult NavMeshWorld::Bake(const NavBakeInput& input) {
+    BakedNavMesh baked = NavMeshBaker::Bake(input);
+    if (!baked.result.Ok()) return baked.result;
+    NavQueryHandle query(dtAllocNavMeshQuery());
+    if (!query || dtStatusFailed(query->init(baked.mesh.get(), kQueryNodes)))
+        return {"navigation bake could not create its path query", 0};
+    CrowdHandle crowd(dtAllocCrowd());
+    if (!crowd || !crowd->init(input.maxAgents, input.maxAgentRadius, baked.mesh.get()))
+        return {"navigation bake could not create a crowd of " + std::to_string(input.maxAgents), 0};
+    ConfigureAvoidance(*crowd);
+
+    for (NavAgent* agent : agents_) agent->LeaveCrowd();
+    // The old crowd and query refer to the old mesh: they go first.
+    crowd_ = std::move(crowd);
+    query_ = std::move(query);
+    mesh_ = std::move(baked.mesh);
+    boundsMin_ = baked.boundsMin;
+    boundsMax_ = baked.boundsMax;
+    polygonCount_ = baked.result.polygonCount;
+    maxAgents_ = input.maxAgents;
+    for (NavAgent* agent : agents_) agent->JoinCrowd();
+    return baked.result;
+}
+
+std::optional<glm::vec3> NavMeshWorld::FindNearest(glm::vec3 point) const {
+    if (const auto hit = Snap(point)) return hit->position;
+    return std::nullopt;
+}
+
+std::optional<glm::vec3> NavMeshWorld::SamplePosition(glm::vec3 point, float maxDistance) const {
+    const auto hit = NearestWithin(point, glm::vec3(maxDistance));
+    if (!hit || glm::distance(hit->position, point) > maxDistance) return std::nullopt;
+    return hit->position;
+}
+
+int NavMeshWorld::CrowdAgentCount() const {
+    return static_cast<int>(
+        std::count_if(agents_.begin(), agents_.end(), [](const NavAgent* a) { return a->IsOnNavMesh(); }));
+}
+
+void NavMeshWorld::FrameStep(float dt) {
+    if (!crowd_ || dt <= 0.0f) return;
+    for (NavAgent* agent : agents_) agent->BeforeCrowdUpdate();
+    crowd_->update(dt, nullptr);
+    for (NavAgent* agent : agents_) agent->AfterCrowdUpdate(dt);
+}
+
+void NavMeshWorld::Register(NavAgent& agent) {
+    agents_.push_back(&agent);
+    if (IsBaked()) agent.JoinCrowd();
+}
+
+void NavMeshWorld::Unregister(NavAgent& agent) {
+    agent.LeaveCrowd();
+    std::erase(agents_, &agent);
+}
+
+std::optional<NavPoint> NavMeshWorld::Snap(glm::vec3 point) const {
+    if (!IsBaked()) return std::nullopt;
+    const auto near = NearestWithin(point, glm::vec3(kSnapReach));
+    if (near && glm::distance(near->position, point) <= kSnapReach) return near;
+    // Far off the mesh or deep inside a wide obstacle: a box around the point that reaches
+    // every polygon.
+    const glm::vec3 center = (boundsMin_ + boundsMax_) * 0.5f;
+    const glm::vec3 half = (boundsMax_ - boundsMin_) * 0.5f;
+    return NearestWithin(point, glm::abs(point - center) + half);
+}
+
+std::optional<NavPoint> NavMeshWorld::NearestWithin(glm::vec3 point, glm::vec3 halfExtents) const {
+    if (!IsBaked()) return std::nullopt;
+    dtPolyRef ref = 0;
+    glm::vec3 nearest(0.0f);
+    const dtStatus status =
+        query_->findNearestPoly(&point.x, &halfExtents.x, crowd_->getFilter(0), &ref, &nearest.x);
+    // Success with a null reference means nothing lies in the box.
+    if (dtStatusFailed(status) || ref == 0) return std::nullopt;
+    return NavPoint{ref, nearest};
+}

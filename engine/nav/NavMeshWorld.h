@@ -1,0 +1,57 @@
+#pragma once
+#include <glm/vec3.hpp>
+#include <optional>
+#include <vector>
+
+#include "engine/nav/DetourHandles.h"
+#include "engine/nav/NavBakeInput.h"
+#include "engine/nav/NavBakeResult.h"
+#include "engine/nav/NavPoint.h"
+#include "engine/scene/SceneSystem.h"
+
+class Scene;
+class NavAgent;
+
+// The scene's walkable mesh and the crowd that walks its agents. Bake once the town is laid
+// out; agents enabled earlier join the crowd then. The crowd steps once per frame before the
+// components' frame ticks, and each agent then carries its object along.
+class NavMeshWorld : public SceneSystem {
+  public:
+    explicit NavMeshWorld(Scene& scene);
+    ~NavMeshWorld() override;
+
+    // Replaces the mesh on success; on failure the previous mesh (if any) stays in use.
+    NavBakeResult Bake(const NavBakeInput& input);
+    bool IsBaked() const { return mesh_ != nullptr; }
+    int PolygonCount() const { return polygonCount_; }
+
+    // The nearest point of the mesh, however far; none before a bake.
+    std::optional<glm::vec3> FindNearest(glm::vec3 point) const;
+    // The nearest point of the mesh within maxDistance of the point, if there is one.
+    std::optional<glm::vec3> SamplePosition(glm::vec3 point, float maxDistance) const;
+    // Agents walking in the crowd now (enabled, on a baked mesh).
+    int CrowdAgentCount() const;
+
+    void FrameStep(float dt) override;
+
+  private:
+    friend class NavAgent;
+
+    void Register(NavAgent& agent);
+    void Unregister(NavAgent& agent);
+    std::optional<NavPoint> Snap(glm::vec3 point) const;
+    std::optional<NavPoint> NearestWithin(glm::vec3 point, glm::vec3 halfExtents) const;
+    dtCrowd& Crowd() const { return *crowd_; }
+    dtNavMeshQuery& Query() const { return *query_; }
+    Scene& OwnerScene() const { return *scene_; }
+
+    Scene* scene_;
+    NavMeshHandle mesh_;
+    NavQueryHandle query_;
+    CrowdHandle crowd_;
+    glm::vec3 boundsMin_{0.0f};
+    glm::vec3 boundsMax_{0.0f};
+    int polygonCount_ = 0;
+    int maxAgents_ = 0;
+    std::vector<NavAgent*> agents_;  // enabled agents, in the crowd or waiting for a mesh
+};

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "tests/engine/nav/NavTestScene.h"
+
+namespace {
+
+// The world position of a point given in a box's own axes.
+glm::vec3 InBox(const NavBox& box, glm::vec3 local) {
+    return box.center + glm::angleAxis(glm::radians(box.yawDegrees), glm::vec3(0, 1, 0)) * local;
+}
+
+}  // namespace
+
+TEST(NavMeshWorldTest, AnswersNothingBeforeABake) {
+    NavTestScene t;
+    EXPECT_FALSE(t.world.IsBaked());
+    EXPECT_FALSE(t.world.FindNearest(glm::vec3(0.0f)));
+    EXPECT_FALSE(t.world.SamplePosition(glm::vec3(0.0f), 5.0f));
+}
+
+TEST(NavMeshWorldTest, CutsObstaclesWidenedByTheAgentRadiusOutOfTheGround) {
+    NavTestScene t;
+    const NavBox square{glm::vec3(-8, 0, 0), glm::vec3(2, 1, 2), 0.0f};
+    const NavBox turned{glm::vec3(8, 0, 8), glm::vec3(4, 1, 0.5f), 45.0f};
+    const NavBakeResult result = t.Bake({square, turned});
+    ASSERT_TRUE(result.Ok()) << result.error;
+    EXPECT_GT(result.polygonCount, 0);
+    EXPECT_EQ(t.world.PolygonCount(), result.polygonCount);
+
+    const glm::vec3 open(0, 0, -10);
+    const auto sampled = t.world.SamplePosition(open, 0.3f);
+    ASSERT_TRUE(sampled);
+    EXPECT_LT(FlatDistance(*sampled, open), 0.01f);
+
+    EXPECT_FALSE(t.world.SamplePosition(square.center, 1.0f));
+    EXPECT_FALSE(t.world.SamplePosition(InBox(turned, {3, 0, 0}), 0.3f));
+    // Inside the turned box's axis-aligned bounds but well clear of the box itself.
+    EXPECT_TRUE(t.world.SamplePosition(InBox(turned, {2.5f, 0, 1.6f}), 0.3f));
+
+    // From the middle of the square the nearest walkable point is a radius off one face.
+    const auto nearest = t.world.FindNearest(square.center);
+    ASSERT_TRUE(nearest);
+    const glm::vec3 off = Flat(*nearest - square.center);
+    const float outside = std::max(std::abs(off.x), std::abs(off.z));
+    EXPECT_GE(outside, 2.4f);
+    EXPECT_LE(outside, 2.9f);
+}
+
+TEST(NavMeshWorldTest, FindsTheMeshFromFarAway) {
+    NavTestScene t;
+    ASSERT_TRUE(t.Bake().Ok());
+    const auto corner = t.world.FindNearest(glm::vec3(500, 30, 500));
+    ASSERT_TRUE(corner);
+    EXPECT_NEAR(corner->x, 19.0f, 0.2f);
+    EXPECT_NEAR(corner->z, 19.0f, 0.2f);
+    EXPECT_NEAR(corner->y, 0.0f, 0.05f);
+}
+
+TEST(NavMeshWorldTest, WalksOnRaisedGround) {
+    NavTestScene t;
+    NavBakeInput input;
+    input.ground.push_back({glm::vec3(0, 2, 0), glm::vec3(10, 0.5f, 10), 30.0f});
+    ASSERT_TRUE(t.world.Bake(input).Ok());
+    const auto top = t.world.FindNearest(glm::vec3(1, 0, 1));
+    ASSERT_TRUE(top);
+    EXPECT_NEAR(top->y, 2.5f, 0.1f);
+}
+
+struct EmptyBakeCase {
+    const char* name;
+    NavBakeInput input;
+    const char* errorPart;
+};
+
+class NavMeshWorldEmptyBakeTest : public testing::TestWithParam<EmptyBakeCase> {};
+
+TEST_P(NavMeshWorldEmptyBakeTest, IsAClearErrorAndKeepsThePreviousMesh) {
+    NavTestScene t;
+    const NavBakeResult first = t.world.Bake(GetParam().input);
+    EXPECT_FALSE(first.Ok());
+    EXPECT_NE(first.error.find(GetParam().errorPart), std::string::npos) << first.error;
+    EXPECT_FALSE(t.world.IsBaked());
+
+    const NavBakeResult good = t.Bake();
+    ASSERT_TRUE(good.Ok());
+    EXPECT_FALSE(t.world.Bake(GetParam().input).Ok());
+    EXPECT_TRUE(t.world.IsBaked());
+    EXPECT_EQ(t.world.PolygonCount(), good.polygonCount);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NavMeshWorldEmptyBakeTest,
+    testing::Values(EmptyBakeCase{"NoGround", NavBakeInput{}, "at least one ground box"},
+                    EmptyBakeCase{"CoveredGround",
+                                  NavTestScene::Ground(10, {NavBox{glm::vec3(0), glm::vec3(11, 2, 11), 0}}),
+                                  "no walkable polygons"},
+                    EmptyBakeCase{"GroundNarrowerThanTheAgent", NavTestScene::Ground(0.4f),
+                                  "no walkable polygons"}),
+    [](const testing::TestParamInfo<EmptyBakeCase>& info) { return std::string(info.param.name); });

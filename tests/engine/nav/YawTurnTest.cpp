@@ -1,0 +1,23 @@
+#include <gtest/gtest.h>
+
+#include "engine/nav/YawTurn.h"
+
+struct YawTurnCase {
+    float current, target, maxStep, expected;
+};
+
+class YawTurnTest : public testing::TestWithParam<YawTurnCase> {};
+
+TEST_P(YawTurnTest, TurnsTheShorterWayByAtMostTheStep) {
+    const YawTurnCase c = GetParam();
+    EXPECT_NEAR(TurnYawToward(c.current, c.target, c.maxStep), c.expected, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, YawTurnTest,
+                         testing::Values(YawTurnCase{0, 90, 10, 10},        // limited by the step
+                                         YawTurnCase{0, 5, 10, 5},          // reaches the target
+                                         YawTurnCase{0, -90, 10, -10},      // the other way
+                                         YawTurnCase{170, -170, 5, 175},    // across 180, not back over 0
+                                         YawTurnCase{-170, 170, 30, -190},  // and the other way across
+                                         YawTurnCase{350, 10, 30, 370},     // across 0 from above
+                                         YawTurnCase{0, 720, 10, 0}));      // a full turn is no turn
