@@ -1,6 +1,7 @@
 #include "engine/ui/Graphic.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/RectTransform.h"
 
 RectTransform& Graphic::rectTransform() const {
@@ -10,4 +11,8 @@ RectTransform& Graphic::rectTransform() const {
 
 Canvas* Graphic::GetCanvas() const {
     return rectTransform().GetCanvas();
+}
+
+void Graphic::OnDestroy() {
+    scene().Tweens().Kill(this);
 }

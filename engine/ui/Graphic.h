@@ -24,6 +24,9 @@ class Graphic : public Component {
     RectTransform& rectTransform() const;
     Canvas* GetCanvas() const;
 
+    // Colour and fill tweens target the graphic; they must not outlive it.
+    void OnDestroy() override;
+
   protected:
     Graphic(glm::vec4 color, bool raycastTarget) : color_(color), raycastTarget_(raycastTarget) {}
 

@@ -1,0 +1,32 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+// Replaces a file's whole content so that a crash at any moment leaves either the old or the
+// new content, never a mix: the text goes to a temporary file in the same folder, which is then
+// renamed over the old one.
+namespace AtomicFile {
+
+enum class Durability {
+    // Rename only: survives the process dying at any moment; after a power cut the file holds
+    // the old or the new content as far as the filesystem orders data before renames.
+    SurvivesCrash,
+    // Also flushes the file before the rename and the folder after it (fsync): survives power loss.
+    SurvivesPowerLoss,
+};
+
+// Called with the fully written temporary file just before it is renamed into place.
+// Tests throw from it to play a crash at the worst moment.
+using BeforeRename = std::function<void(const std::filesystem::path& tempFile)>;
+
+// The folder must exist. Throws FileError; on any failure the old file is untouched and the
+// temporary file is removed.
+void Write(const std::filesystem::path& path, std::string_view text,
+           Durability durability = Durability::SurvivesPowerLoss, const BeforeRename& beforeRename = {});
+
+// Whether a file name is one of Write's temporary files (hidden, ".<name>.tmp-<pid>-<n>"); listings
+// skip them, since one can outlive a crash.
+bool IsTempName(std::string_view fileName);
+
+}  // namespace AtomicFile

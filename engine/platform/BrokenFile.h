@@ -1,0 +1,12 @@
+#pragma once
+#include <chrono>
+#include <filesystem>
+#include <string_view>
+
+// Keeps a file the game could not use instead of overwriting it: renames it, in its own folder,
+// to a name that says what it is and when, e.g. "PlayerData.json.broken-20261223-101500"
+// (local time). A second file of the same second gets "-2", "-3"... Throws FileError.
+namespace BrokenFile {
+std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view why,
+                                std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+}

@@ -1,0 +1,11 @@
+#include "engine/platform/FileError.h"
+
+#include <cstring>
+#include <string>
+
+FileError::FileError(const std::filesystem::path& path, std::string_view reason)
+    : std::runtime_error("'" + path.string() + "': " + std::string(reason)), path_(path) {}
+
+FileError FileError::FromErrno(const std::filesystem::path& path, std::string_view action, int errorNumber) {
+    return FileError(path, "cannot " + std::string(action) + ": " + std::strerror(errorNumber));
+}

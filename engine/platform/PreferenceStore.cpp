@@ -1,0 +1,165 @@
+#include "engine/platform/PreferenceStore.h"
+
+#include <cmath>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "engine/platform/BrokenFile.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/FileAccess.h"
+
+// The file:  { "floats": { "MoneyAmount": 12.5 }, "ints": { "ServeCount": 3 }, "strings": {} }
+// A float is written as the double it converts to exactly; the JSON writer prints doubles with
+// enough digits to read back the same double, which narrows back to the same float. JSON has no
+// infinities or NaN, so those are written as the strings "inf", "-inf" and "nan".
+//
+// Durability: the balance is written on every coin collected, and several coins can land in
+// one frame. The disk flushes (fsync of the file and of the folder) make a write wait for the
+// disk, several times the cost of the rename alone (BM_PreferenceWrite/1 against /0), so the
+// store renames without flushing. The rename already survives the game crashing or being killed
+// at any moment; what a flush adds is surviving a power cut in the seconds before the kernel
+// writes back, and ext4 (auto_da_alloc) and btrfs start writing a file's data as soon as it is
+// renamed over another, so even then the old or the new content is the likely outcome.
+
+namespace {
+using Json = nlohmann::json;
+
+// Why a preference file could not be used; the file is then moved aside.
+struct Unreadable : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+Json FloatToJson(float value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+    return static_cast<double>(value);
+}
+
+float FloatFromJson(const Json& json, const std::string& key) {
+    if (json.is_string()) {
+        const auto& text = json.get_ref<const std::string&>();
+        if (text == "nan") return std::numeric_limits<float>::quiet_NaN();
+        if (text == "inf") return std::numeric_limits<float>::infinity();
+        if (text == "-inf") return -std::numeric_limits<float>::infinity();
+    } else if (json.is_number()) {
+        const double value = json.get<double>();
+        if (std::abs(value) <= std::numeric_limits<float>::max()) return static_cast<float>(value);
+    }
+    throw Unreadable("float \"" + key + "\" is not a float: " + json.dump());
+}
+
+std::int32_t IntFromJson(const Json& json, const std::string& key) {
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    if (json.is_number_unsigned() && json.get<std::uint64_t>() <= static_cast<std::uint64_t>(kMax))
+        return static_cast<std::int32_t>(json.get<std::uint64_t>());
+    if (json.is_number_integer() && !json.is_number_unsigned() && json.get<std::int64_t>() >= kMin &&
+        json.get<std::int64_t>() <= kMax)
+        return static_cast<std::int32_t>(json.get<std::int64_t>());
+    throw Unreadable("int \"" + key + "\" is not a 32-bit integer: " + json.dump());
+}
+
+const Json& Section(const Json& root, const char* name) {
+    static const Json empty = Json::object();
+    const auto it = root.find(name);
+    if (it == root.end()) return empty;
+    if (!it->is_object()) throw Unreadable(std::string("\"") + name + "\" is not an object");
+    return *it;
+}
+}  // namespace
+
+PreferenceStore::PreferenceStore(std::filesystem::path file, LogSink log, AtomicFile::Durability durability)
+    : file_(std::move(file)), log_(std::move(log)), durability_(durability) {
+    Load();
+}
+
+PreferenceStore PreferenceStore::BesideDataFolder(const DataFolder& folder, LogSink log) {
+    return PreferenceStore(folder.Beside(kFileSuffix), std::move(log));
+}
+
+template <class T>
+const T* PreferenceStore::Find(std::string_view key) const {
+    const auto it = values_.find(key);
+    return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
+
+std::int32_t PreferenceStore::GetInt(std::string_view key, std::int32_t defaultValue) const {
+    const auto* value = Find<std::int32_t>(key);
+    return value ? *value : defaultValue;
+}
+
+float PreferenceStore::GetFloat(std::string_view key, float defaultValue) const {
+    const auto* value = Find<float>(key);
+    return value ? *value : defaultValue;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto* value = Find<std::string>(key);
+    return value ? *value : std::string(defaultValue);
+}
+
+void PreferenceStore::SetInt(std::string_view key, std::int32_t value) {
+    Set(key, value);
+}
+void PreferenceStore::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void PreferenceStore::Set(std::string_view key, Value value) {
+    const auto it = values_.find(key);
+    if (it == values_.end())
+        values_.emplace(std::string(key), std::move(value));
+    else
+        it->second = std::move(value);
+    Save();
+}
+
+void PreferenceStore::Load() {
+    const std::optional<std::string> text = FileAccess::ReadIfPresent(file_);
+    if (!text) return;
+    try {
+        const Json root = Json::parse(*text);
+        if (!root.is_object()) throw Unreadable("not a JSON object");
+        for (const auto& [key, value] : Section(root, "ints").items())
+            values_.emplace(key, IntFromJson(value, key));
+        for (const auto& [key, value] : Section(root, "floats").items())
+            if (!values_.emplace(key, FloatFromJson(value, key)).second)
+                throw Unreadable("\"" + key + "\" twice");
+        for (const auto& [key, value] : Section(root, "strings").items()) {
+            if (!value.is_string()) throw Unreadable("string \"" + key + "\" is not a string");
+            if (!values_.emplace(key, value.get<std::string>()).second)
+                throw Unreadable("\"" + key + "\" twice");
+        }
+    } catch (const Json::exception& error) {
+        MoveAside(error.what());
+    } catch (const Unreadable& error) {
+        MoveAside(error.what());
+    }
+}
+
+void PreferenceStore::MoveAside(std::string_view reason) {
+    values_.clear();
+    const auto aside = BrokenFile::MoveAside(file_, "broken");
+    if (log_)
+        log_("Preferences file " + file_.string() + " could not be read (" + std::string(reason) +
+             "); moved to " + aside.filename().string() + ", starting with defaults.");
+}
+
+void PreferenceStore::Save() const {
+    Json root = {{"floats", Json::object()}, {"ints", Json::object()}, {"strings", Json::object()}};
+    for (const auto& [key, value] : values_) {
+        if (const auto* i = std::get_if<std::int32_t>(&value)) root["ints"][key] = *i;
+        if (const auto* f = std::get_if<float>(&value)) root["floats"][key] = FloatToJson(*f);
+        if (const auto* s = std::get_if<std::string>(&value)) root["strings"][key] = *s;
+    }
+    if (file_.has_parent_path()) FileAccess::EnsureFolder(file_.parent_path());
+    AtomicFile::Write(file_, root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", durability_);
+}
