@@ -33,8 +33,12 @@ OPrefabInfo& PoolManager::GetFromPool(int objectID) {
     return result;
 }
 
+bool PoolManager::IsPooled(const OPrefabInfo& object) const {
+    return std::find(pooledObjects.begin(), pooledObjects.end(), &object) != pooledObjects.end();
+}
+
 void PoolManager::RePoolObject(OPrefabInfo& object) {
-    if (std::find(pooledObjects.begin(), pooledObjects.end(), &object) != pooledObjects.end())
+    if (IsPooled(object))
         throw std::logic_error("RePoolObject: '" + object.gameObject().Name() + "' (template " +
                                std::to_string(object.prefabID) + ") is already idle in the pool");
     pooledObjects.push_back(&object);

@@ -20,6 +20,8 @@ class PoolManager : public Component {
     OPrefabInfo& GetFromPool(int objectID);
     // Gives a copy back. Returning a copy that is already idle is a programming error.
     void RePoolObject(OPrefabInfo& object);
+    // Whether the copy is idle in the pool.
+    bool IsPooled(const OPrefabInfo& object) const;
 
     // Set in the scene. `templates` builds the copies of the templates prefabData names.
     GamePrefabsData prefabData;
