@@ -150,5 +150,3 @@ void BM_TownStepPickUpsAwake(benchmark::State& state) {
 BENCHMARK(BM_TownStepPickUpsAwake)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();
