@@ -4,11 +4,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/HeadlessSession.h"
+#include "app/GameSession.h"
 
 int RunHeadless(const AppOptions& options) {
     const auto begin = std::chrono::steady_clock::now();
-    HeadlessSession session(options);
+    GameSession session(options, GameSession::Sound::Silent, PrintToStderr);
     if (!session.CreateGame()) return 1;
     Game& game = session.GetGame();
     game.Start();

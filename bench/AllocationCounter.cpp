@@ -19,9 +19,11 @@ void Count() {
 }
 }  // namespace
 
+namespace bench {
 std::uint64_t AllocationCount() {
     return allocations.load(std::memory_order_relaxed);
 }
+}  // namespace bench
 
 extern "C" {
 void* malloc(std::size_t size) {

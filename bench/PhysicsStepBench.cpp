@@ -104,12 +104,12 @@ void Measure(benchmark::State& state, Town& town, Motion motion) {
     for (auto _ : state) {
         if (motion == Motion::CouriersAndPickUps)
             for (RigidBody* coin : town.pickUps) coin->AddForce({0, 25, 0});
-        const std::uint64_t before = AllocationCount();
+        const std::uint64_t before = bench::AllocationCount();
         if (motion == Motion::Standing)
             town.world.FixedStep(Time::kFixedDeltaTime);
         else
             town.Step();
-        allocations += AllocationCount() - before;
+        allocations += bench::AllocationCount() - before;
     }
     state.counters["allocs/step"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "bench/CountingAllocator.h"
+#include "bench/AllocationCounter.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/AnalyticsClient.h"
 #include "engine/platform/Haptics.h"

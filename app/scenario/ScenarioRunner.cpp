@@ -5,7 +5,7 @@
 #include <iostream>
 #include <sstream>
 
-#include "app/HeadlessSession.h"
+#include "app/GameSession.h"
 #include "app/scenario/ScenarioScript.h"
 #include "app/scenario/SettingOverride.h"
 #include "app/scenario/SiteLocator.h"
@@ -61,7 +61,7 @@ bool Compare(const nlohmann::json& actual, const std::string& op, const nlohmann
 class Runner {
   public:
     Runner(const AppOptions& options, std::vector<Line> lines, std::string file)
-        : options_(options), lines_(std::move(lines)), file_(std::move(file)), session_(options) {}
+        : options_(options), lines_(std::move(lines)), file_(std::move(file)), session_(options, GameSession::Sound::Silent, PrintToStderr) {}
 
     int Run() {
         std::size_t i = 0;
@@ -246,7 +246,7 @@ class Runner {
     const AppOptions& options_;
     std::vector<Line> lines_;
     std::string file_;
-    HeadlessSession session_;
+    GameSession session_;
     std::vector<std::pair<int, Setting>> settings_;
     std::unique_ptr<StateReader> reader_;
     FloatingJoystick* joystick_ = nullptr;

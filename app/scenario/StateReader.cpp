@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/HeadlessSession.h"
+#include "app/GameSession.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Scene.h"
@@ -29,13 +29,13 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 }
 }  // namespace
 
-StateReader::StateReader(HeadlessSession& session) : session_(&session) {
+StateReader::StateReader(GameSession& session) : session_(&session) {
     AddFixedPaths();
     AddSitePaths();
 }
 
 void StateReader::AddFixedPaths() {
-    HeadlessSession& s = *session_;
+    GameSession& s = *session_;
     auto level = [&s]() -> LevelManager& { return s.GetGame().Manager().LevelManager(); };
     auto rider = [&s]() -> Transform& { return s.GetGame().Town().player->transform(); };
     readers_ = {
@@ -56,7 +56,7 @@ void StateReader::AddFixedPaths() {
 }
 
 void StateReader::AddSitePaths() {
-    HeadlessSession& s = *session_;
+    GameSession& s = *session_;
     readers_.push_back({"buildings", [&s] {
                             json ids = json::array();
                             for (const BuiltBuilding& b : s.GetGame().Town().buildings)
@@ -79,7 +79,7 @@ void StateReader::AddSitePaths() {
 json StateReader::Read(std::string_view path) const {
     for (const auto& [name, reader] : readers_)
         if (name == path) return reader();
-    HeadlessSession& s = *session_;
+    GameSession& s = *session_;
     if (StartsWith(path, "file.")) {
         const std::string name(path.substr(5));
         try {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-class HeadlessSession;
+class GameSession;
 
 namespace scenario {
 
@@ -13,7 +13,7 @@ namespace scenario {
 // names nothing reads as null, never as an error.
 class StateReader {
   public:
-    explicit StateReader(HeadlessSession& session);
+    explicit StateReader(GameSession& session);
 
     nlohmann::json Read(std::string_view path) const;
     // Every path at once, as one flat object (file texts only through "file.NAME").
@@ -29,7 +29,7 @@ class StateReader {
     void AddSitePaths();
     std::vector<std::string> DynamicPaths() const;
 
-    HeadlessSession* session_;
+    GameSession* session_;
     std::vector<std::pair<std::string, Reader>> readers_;
     std::vector<std::string> ignoredClicks_;
 };

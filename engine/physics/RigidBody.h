@@ -34,7 +34,7 @@ class RigidBody final : public Component, private TransformListener {
     void SetKinematic(bool kinematic);
     bool UseGravity() const { return useGravity_; }
     void SetUseGravity(bool useGravity);
-    // Drag d takes 1 / (1 + d * step) of the speed off per step.
+    // Drag d scales the speed by 1 / (1 + d * step) every step.
     float Drag() const { return drag_; }
     void SetDrag(float drag);
     float AngularDrag() const { return angularDrag_; }

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
-
 #include <glm/gtc/quaternion.hpp>
+#include <ostream>
 
 #include "tests/engine/physics/PhysicsTestScene.h"
 
