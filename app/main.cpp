@@ -4,6 +4,7 @@
 
 #include "app/AppOptions.h"
 #include "app/HeadlessRunner.h"
+#include "app/scenario/ScenarioRunner.h"
 #include "engine/scene/Scene.h"
 #ifdef PIZZA_RIDER_WINDOWED
 #include "app/windowed/DemoGame.h"
@@ -21,7 +22,7 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
-    if (options.headless) return RunHeadless(options);
+    if (options.headless) return options.script ? RunScenario(options) : RunHeadless(options);
 #ifdef PIZZA_RIDER_WINDOWED
     Scene scene;
     return RunWindowed(options, scene, DemoGame());
