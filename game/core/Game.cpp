@@ -8,6 +8,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/ClipLibrary.h"
+#include "game/audio/EngineLoops.h"
+#include "game/camera/CameraFollower.h"
 #include "game/core/AudioDeviceClock.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
@@ -16,6 +19,10 @@
 #include "game/core/PoolManager.h"
 #include "game/data/SettingsLoader.h"
 #include "game/economy/EconomyManager.h"
+#include "game/player/MotorcycleLooksCheck.h"
+#include "game/player/MotorcycleMeshes.h"
+#include "game/player/MotorcyclePalette.h"
+#include "game/player/RiderBuilder.h"
 #include "game/town/BuildingMeshes.h"
 #include "game/town/TownBuilder.h"
 #include "game/town/TownContentCheck.h"
@@ -23,6 +30,7 @@
 #include "game/town/TownNavigation.h"
 #include "game/town/TownPalette.h"
 #include "game/town/TownSiteWiring.h"
+#include "game/ui/GameUIBuilder.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -77,6 +85,7 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     std::vector<JsonFault> faults =
         CheckTownContent(game->layout_, game->assets_, game->libraries_, townFile.string());
     Append(faults, CheckTemplates(game->assets_.gamePrefabsData, game->templates_, settingsFile.string()));
+    Append(faults, CheckMotorcycleLooks(game->assets_.gameSettings, game->libraries_, settingsFile.string()));
     if (!faults.empty()) return {nullptr, std::move(faults)};
 
     game->BuildManagers();
@@ -87,7 +96,11 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     const NavBakeResult bake = game->scene_.System<NavMeshWorld>().Bake(NavigationOf(game->town_));
     if (!bake.Ok())
         return {nullptr, {{"", townFile.string() + ": the walkable mesh cannot be baked: " + bake.error}}};
-    WireTownSites(game->town_, *game->managerObject_->GetComponent<LevelManager>());
+    LevelManager& level = *game->managerObject_->GetComponent<LevelManager>();
+    WireTownSites(game->town_, level);
+    RegisterEngineLoops(game->scene_.System<ClipLibrary>());
+    level.currentPlayer = &BuildRider(*game->town_.player, game->libraries_, game->services_.audio);
+    BuildGameUI(game->scene_, *game->managerObject_->GetComponent<UIManager>());
     return {std::move(game), {}};
 }
 
@@ -101,6 +114,9 @@ Game::Game(const GameOptions& options, GameServices services, TownLayout layout,
       scene_(options.seed) {
     RegisterBuildingMeshes(meshes_);
     RegisterTownMaterials(materials_);
+    RegisterMotorcycleMeshes(meshes_);
+    RegisterRiderMeshes(meshes_);
+    RegisterMotorcycleMaterials(materials_);
     RegisterGamePrefabs(templates_);
     scene_.System<AudioDeviceClock>().SetDevice(services_.audio);
 }
@@ -135,7 +151,8 @@ void Game::BuildCameraAndLight() {
     camera.transform().SetPositionAndRotation(layout_.rider.position + settings.cameraOffset,
                                               math::FromEuler(settings.cameraEulerAngles));
     camera.AddComponent<Camera>();
-    // The camera follower (GameManager's cam) joins this object once it exists.
+    // The follower moves this object, so the windowed game renders what it shows.
+    manager_->cam = &camera.AddComponent<CameraFollower>(settings);
 
     GameObject& sun = scene_.CreateObject("Sun");
     sun.transform().SetRotation(math::FromEuler({50, 150, 0}));
