@@ -31,6 +31,7 @@
 #include "game/town/TownPalette.h"
 #include "game/town/TownSiteWiring.h"
 #include "game/ui/GameUIBuilder.h"
+#include "game/ui/SettingsBuilder.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -100,7 +101,8 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     WireTownSites(game->town_, level);
     RegisterEngineLoops(game->scene_.System<ClipLibrary>());
     level.currentPlayer = &BuildRider(*game->town_.player, game->libraries_, game->services_.audio);
-    BuildGameUI(game->scene_, *game->managerObject_->GetComponent<UIManager>());
+    UIManager& ui = *game->managerObject_->GetComponent<UIManager>();
+    ui.settingsUI = &BuildSettingsUI(BuildGameUI(game->scene_, ui), game->services_);
     return {std::move(game), {}};
 }
 

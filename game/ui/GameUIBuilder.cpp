@@ -14,10 +14,11 @@ namespace {
 constexpr float kJoystickRadius = 160.0f;
 }  // namespace
 
-void BuildGameUI(Scene& scene, UIManager& manager) {
+Canvas& BuildGameUI(Scene& scene, UIManager& manager) {
     RegisterHudSprites(scene.System<SpriteLibrary>());
     Canvas& canvas = UiBuilder::ScreenCanvas(scene, "HUD");
     // First under the canvas, so everything else draws over it and takes its presses first.
     UiBuilder(canvas).Empty("Joystick", Place::Fill()).Add<FloatingJoystick>(kJoystickRadius);
     manager.inGameUI = &BuildInGameUI(canvas);
+    return canvas;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
+class Canvas;
 class Scene;
 class UIManager;
 
 // Puts the game's screen UI up: a portrait screen canvas ("HUD") whose whole area starts the
 // floating joystick, with the in-game HUD over it, handed to the UI manager as its inGameUI.
-// Registers the HUD's sprites.
-void BuildGameUI(Scene& scene, UIManager& manager);
+// Registers the HUD's sprites. Returns the HUD canvas for further panels.
+Canvas& BuildGameUI(Scene& scene, UIManager& manager);

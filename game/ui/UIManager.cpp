@@ -1,9 +1,11 @@
 #include "game/ui/UIManager.h"
 
 #include "game/ui/InGameUI.h"
+#include "game/ui/SettingsUI.h"
 
 void UIManager::Initialize() {
     inGameUI->Initialize();
     // Panels of the economy, staff and garage: economyUI, then pizzaShopHireUI and
     // caravanRVHireUI, then upgradeUI are initialised here, in that order, as they join the game.
+    if (settingsUI) settingsUI->Initialize();
 }
