@@ -1,0 +1,36 @@
+#pragma once
+#include <glm/vec4.hpp>
+#include <string>
+
+#include "engine/render/TextAlignment.h"
+#include "engine/scene/Component.h"
+
+// Text standing in the world, in the object's xy plane and read from its -z side like a
+// sprite. The block of lines is centred vertically on the object; the alignment places each
+// line. The font size is the height of one line in world units. Text is UTF-8; "\n" breaks.
+class TextLabel3D : public Component {
+  public:
+    const std::string& Text() const { return text_; }
+    void SetText(std::string text) { text_ = std::move(text); }
+    glm::vec4 Color() const { return color_; }
+    void SetColor(glm::vec4 color) { color_ = color; }
+    float FontSize() const { return fontSize_; }
+    void SetFontSize(float size) { fontSize_ = size; }
+    TextAlignment Alignment() const { return alignment_; }
+    void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
+    bool Bold() const { return bold_; }
+    void SetBold(bool bold) { bold_ = bold; }
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    std::string text_;
+    glm::vec4 color_{1.0f};
+    float fontSize_ = 1.0f;
+    TextAlignment alignment_ = TextAlignment::Center;
+    bool bold_ = false;
+    int sortingOrder_ = 0;
+};

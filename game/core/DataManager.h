@@ -1,0 +1,51 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+
+class DataFolder;
+class PreferenceStore;
+struct GameSettings;
+
+// The thin layer over the two stores: the save files in the persistent data folder and the
+// preference store. Paths are the folder's path with the file name ("/PlayerData.json")
+// appended; every write replaces its file atomically.
+class DataManager : public Component {
+  public:
+    DataManager(DataFolder& folder, PreferenceStore& preferences, const ::GameSettings& gameSettings)
+        : folder_(folder), preferences_(preferences), gameSettings_(gameSettings) {}
+
+    // The settings asset, set in the scene.
+    const ::GameSettings& GameSettings() const { return gameSettings_; }
+
+    // First in the start order; there is nothing to do.
+    void Initialize() {}
+
+    int GetData(std::string_view key, int defaultValue) const;
+    std::string GetData(std::string_view key, std::string_view defaultValue) const;
+    float GetData(std::string_view key, float defaultValue) const;
+    void SetData(std::string_view key, int value);
+    void SetData(std::string_view key, std::string_view value);
+    void SetData(std::string_view key, float value);
+
+    bool CheckFileExists(const std::string& path) const;
+    std::string CombinePath(std::string_view fileName) const;
+    // The whole file as text; throws FileError when it cannot be read.
+    std::string ReadFromJson(const std::string& path) const;
+    void WriteToJson(const std::string& path, std::string_view json);
+    // Deletes every file directly inside the data folder (a developer command).
+    void DeleteAllData();
+
+    // Renames a save file the game cannot use so that nothing overwrites it, and logs one line
+    // naming it and the reason.
+    void KeepAside(const std::string& path, std::string_view reason);
+
+  private:
+    // The name of a file of the data folder from its full path.
+    std::string FileNameOf(const std::string& path) const;
+
+    DataFolder& folder_;
+    PreferenceStore& preferences_;
+    const ::GameSettings& gameSettings_;
+};

@@ -1,0 +1,26 @@
+#include "game/core/GamePrefabs.h"
+
+#include <string>
+
+#include "engine/scene/Scene.h"
+#include "game/core/PrefabFactory.h"
+#include "game/core/PrefabIds.h"
+
+namespace {
+// A bare copy carrying only its OPrefabInfo; stands in until the object's real builder exists.
+void RegisterPlaceholder(PrefabFactory& factory, int id, const std::string& name) {
+    factory.Register(name, [id, name](Scene& scene, Transform& parent) -> GameObject& {
+        return CreatePrefabRoot(scene, parent, id, name);
+    });
+}
+}  // namespace
+
+// Each owner replaces its placeholder with the real builder of the object.
+void RegisterGamePrefabs(PrefabFactory& factory) {
+    RegisterPlaceholder(factory, PrefabIds::PizzaBox, "PizzaBox");
+    RegisterPlaceholder(factory, PrefabIds::MoneyPickup, "MoneyPickup");
+    RegisterPlaceholder(factory, PrefabIds::Courier, "Courier");
+    RegisterPlaceholder(factory, PrefabIds::CaravanRVCourier, "CaravanRVCourier");
+    RegisterPlaceholder(factory, PrefabIds::PicnicCustomerA, "PicnicCustomerA");
+    RegisterPlaceholder(factory, PrefabIds::PicnicCustomerB, "PicnicCustomerB");
+}

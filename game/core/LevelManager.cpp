@@ -1,0 +1,181 @@
+#include "game/core/LevelManager.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/platform/AnalyticsClient.h"
+#include "engine/platform/FileError.h"
+#include "engine/platform/json/Json.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/DataManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/OPrefabInfo.h"
+#include "game/core/PoolManager.h"
+#include "game/data/Constants.h"
+#include "game/data/GameSettings.h"
+#include "game/economy/EconomyManager.h"
+#include "game/town/Area.h"
+#include "game/town/Building.h"
+#include "game/util/Extensions.h"
+
+namespace {
+const std::string kPlayerFile = "/PlayerData.json";
+const std::string kVendorFile = "/VendorData.json";
+
+std::string StaffFile(std::string_view dataName) {
+    return "/" + std::string(dataName) + ".json";
+}
+std::string AreaFile(int id) {
+    return "/AreaDataId" + std::to_string(id) + ".json";
+}
+std::string BuildingFile(int id) {
+    return "/BuildingDataId" + std::to_string(id) + ".json";
+}
+
+// The loaded record, or a fresh one made only when there is none (a fresh record saves itself).
+template <class Record, class MakeFresh>
+Record LoadedOr(std::optional<Record> loaded, MakeFresh&& makeFresh) {
+    return loaded ? std::move(*loaded) : makeFresh();
+}
+}  // namespace
+
+void LevelManager::Initialize() {
+    GameManager& game = *GameManager::Instance();
+    gameSettings = &game.DataManager().GameSettings();
+    ClearLevel();
+    SetLevel();
+    AnalyticsClient& analytics = game.Services().analytics;
+    analytics.Initialize();
+    analytics.StartSession();
+    analytics.StartTimer("LevelStarted");
+}
+
+void LevelManager::ClearLevel() {
+    PoolManager& pool = GameManager::Instance()->PoolManager();
+    for (Transform* object : currentObjects) {
+        OPrefabInfo* info = object->gameObject().GetComponent<OPrefabInfo>();
+        // A box that went back with its customer is still listed; it is idle already.
+        if (!pool.IsPooled(*info)) pool.RePoolObject(*info);
+    }
+    currentObjects.clear();
+}
+
+void LevelManager::SetLevel() {
+    const std::string_view staffName = Constants::Data::JSONDatas::StaffData;
+    const std::string_view rvStaffName = Constants::Data::JSONDatas::CaravanRVStaffData;
+
+    // 1. The vendor: a missing file means not bought yet, and nothing is written.
+    vendorData = LoadRecord<GameData::VendorData>(kVendorFile).value_or(GameData::VendorData(false, true));
+    // 2. The rider: a fresh record owns the "Vespa" only and saves itself.
+    playerData = LoadedOr(LoadRecord<GameData::PlayerData>(kPlayerFile), [&] {
+        return GameData::PlayerData(
+            GameData::MotorcycleData(Extensions::Convert(gameSettings->motorcycleProperties), "Vespa"), 0, 0,
+            false);
+    });
+    // 3 and 4. Both staff records start as independent copies of the template's slots.
+    const auto freshStaff = [&](std::string_view name) {
+        return GameData::StaffData(Extensions::Convert(gameSettings->staffProperties), 0, 0, std::string(name),
+                                   false);
+    };
+    staffData = LoadedOr(LoadRecord<GameData::StaffData>(StaffFile(staffName)), [&] { return freshStaff(staffName); });
+    caravanRVStaffData = LoadedOr(LoadRecord<GameData::StaffData>(StaffFile(rvStaffName)), [&] {
+        return freshStaff(rvStaffName);
+    });
+    // 5 and 6.
+    SetAreas();
+    SetBuildings();
+    // 7. The vendor, with the first area's record as that area holds it now.
+    //    Call site for VendorAI: vendorAI->Initialize(*gameSettings, vendorData, areas.front()->AreaData());
+    // 8. The rider sets itself up from playerData and points the camera at itself.
+    //    Call site for PlayerController: currentPlayer->ResetBehaviour();
+    // 9. The pizza shop resets its hire slot and spawns a courier per hired slot.
+    //    Call site for PizzaShop: currentPizzaShop->ResetBehaviour();
+    // 10. The caravan RV does the same for its staff and starts its customers.
+    //    Call site for CaravanRV: currentCaravanRV->ResetBehaviour();
+    // 11. The picnic caravan.
+    //    Call site for PicnicCaravan: currentPicnicCaravan->Initialize();
+}
+
+void LevelManager::SetAreas() {
+    for (Area* area : areas) {
+        GameData::AreaData record = LoadedOr(LoadRecord<GameData::AreaData>(AreaFile(area->id)), [&] {
+            return GameData::AreaData(area->id, area->Name, area->isUnlocked, false);
+        });
+        area->Initialize(*gameSettings, std::move(record));
+    }
+}
+
+void LevelManager::SetBuildings() {
+    for (Building* building : buildings) {
+        GameData::BuildingData record =
+            LoadedOr(LoadRecord<GameData::BuildingData>(BuildingFile(building->id)), [&] {
+                return GameData::BuildingData(building->id, building->Name, building->isUnlocked, false);
+            });
+        building->Initialize(*gameSettings, std::move(record));
+    }
+}
+
+void LevelManager::CreateLevel() {
+    ClearLevel();
+    SetLevel();
+}
+
+void LevelManager::Update() {
+    const auto limit = static_cast<std::size_t>(std::max(gameSettings->moneyMaximumMoneyInScene, 0));
+    if (currentMoneys.empty() || currentMoneys.size() < limit) return;
+    OPrefabInfo& oldest = *currentMoneys.front();
+    currentMoneys.erase(currentMoneys.begin());
+    // It leaves the level's list too, or a later ClearLevel would return it twice.
+    std::erase(currentObjects, &oldest.transform());
+    GameManager::Instance()->PoolManager().RePoolObject(oldest);
+    if (!gameSettings->moneyOnlyRemoveWhenMaximumMoneyReachedInScene)
+        GameManager::Instance()->EconomyManager().EarnCurrency(CurrencyType::Money, gameSettings->moneyEarnByPizza);
+}
+
+void LevelManager::SaveData(const GameData::PlayerData& data) {
+    playerData = data;
+    WriteRecord(kPlayerFile, ToJson(data));
+}
+
+void LevelManager::SaveData(const GameData::StaffData& data, std::string_view DataName, bool isCaravan) {
+    (isCaravan ? caravanRVStaffData : staffData) = data;
+    WriteRecord(StaffFile(DataName), ToJson(data));
+}
+
+void LevelManager::SaveData(const GameData::AreaData& data) {
+    WriteRecord(AreaFile(data.id), ToJson(data));
+}
+
+void LevelManager::SaveData(const GameData::BuildingData& data) {
+    WriteRecord(BuildingFile(data.id), ToJson(data));
+}
+
+void LevelManager::SaveData(const GameData::VendorData& data) {
+    vendorData = data;
+    WriteRecord(kVendorFile, ToJson(data));
+}
+
+void LevelManager::WriteRecord(std::string_view fileName, const std::string& json) {
+    DataManager& data = GameManager::Instance()->DataManager();
+    data.WriteToJson(data.CombinePath(fileName), json);
+}
+
+// A file that exists but cannot be read or parsed is kept aside rather than overwritten by the
+// default record's self-save; the level then goes on as if it were missing.
+template <class Record>
+std::optional<Record> LevelManager::LoadRecord(std::string_view fileName) {
+    DataManager& data = GameManager::Instance()->DataManager();
+    const std::string path = data.CombinePath(fileName);
+    if (!data.CheckFileExists(path)) return std::nullopt;
+    std::string reason;
+    try {
+        Record record;
+        const std::vector<JsonFault> faults = ReadJsonInto(data.ReadFromJson(path), fileName, record);
+        if (faults.empty()) return record;
+        reason = faults.front().message.substr(fileName.size() + 2);  // without "<file>: "
+    } catch (const FileError& error) {
+        reason = error.what();
+    }
+    data.KeepAside(path, reason);
+    return std::nullopt;
+}

@@ -1,0 +1,26 @@
+#include "game/town/LookBuilder.h"
+
+#include <stdexcept>
+#include <string>
+
+#include "engine/render/MaterialLibrary.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/scene/Scene.h"
+#include "game/town/TownRotation.h"
+
+void ShowMesh(GameObject& object, std::shared_ptr<const Mesh> mesh, MeshRenderer::Materials materials) {
+    object.AddComponent<MeshFilter>().SetSharedMesh(std::move(mesh));
+    object.AddComponent<MeshRenderer>().SetSharedMaterials(std::move(materials));
+}
+
+void AddLook(GameObject& parent, std::string_view look, const LookLibraries& libraries) {
+    const std::vector<LookPart>* parts = libraries.looks.Find(look);
+    if (!parts) throw std::out_of_range("no look named \"" + std::string(look) + "\"");
+    for (const LookPart& part : *parts) {
+        GameObject& piece = parent.scene().CreateObject(part.mesh, &parent.transform());
+        piece.transform().SetLocalPositionAndRotation(part.position, EulerRotation(part.eulerAngles));
+        piece.transform().SetLocalScale(part.scale);
+        ShowMesh(piece, libraries.meshes.Get(part.mesh), {libraries.materials.Get(part.material)});
+    }
+}

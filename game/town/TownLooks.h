@@ -1,0 +1,29 @@
+#pragma once
+#include <glm/vec3.hpp>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// One piece of a look: a named mesh with a material, placed relative to the look's origin.
+struct LookPart {
+    std::string mesh;
+    std::string material;
+    glm::vec3 position{0, 0, 0};
+    glm::vec3 scale{1, 1, 1};
+    glm::vec3 eulerAngles{0, 0, 0};  // degrees
+};
+
+// A look made of a few low-poly pieces (a tree, a lamp, the pizza shop...), by name.
+class TownLooks {
+  public:
+    // The looks the town's props and sites use.
+    static const TownLooks& Default();
+
+    // Null when no look has that name.
+    const std::vector<LookPart>* Find(std::string_view name) const;
+    std::vector<std::string> Names() const;
+
+  private:
+    std::map<std::string, std::vector<LookPart>, std::less<>> looks_;
+};
