@@ -1,0 +1,80 @@
+#include "engine/render/SpritePainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
+#include <limits>
+#include <vector>
+
+void SpritePainter::Blend(int x, int y, glm::vec4 color, float coverage) {
+    const float a = std::clamp(color.a * coverage, 0.0f, 1.0f);
+    if (a <= 0.0f) return;
+    std::uint8_t* p = bitmap_.At(x, y);
+    for (int c = 0; c < 3; ++c) {
+        const float under = p[c] / 255.0f;
+        p[c] = static_cast<std::uint8_t>(std::lround((color[c] * a + under * (1.0f - a)) * 255.0f));
+    }
+    const float underAlpha = p[3] / 255.0f;
+    p[3] = static_cast<std::uint8_t>(std::lround((a + underAlpha * (1.0f - a)) * 255.0f));
+}
+
+void SpritePainter::Fill(const std::function<float(glm::vec2)>& signedDistance, glm::vec4 color) {
+    for (int y = 0; y < bitmap_.height; ++y)
+        for (int x = 0; x < bitmap_.width; ++x) {
+            const float d = signedDistance({x + 0.5f, y + 0.5f});
+            Blend(x, y, color, std::clamp(0.5f - d, 0.0f, 1.0f));
+        }
+}
+
+void SpritePainter::Disc(glm::vec2 centre, float radius, glm::vec4 color) {
+    Fill([=](glm::vec2 p) { return glm::distance(p, centre) - radius; }, color);
+}
+
+void SpritePainter::Ring(glm::vec2 centre, float outerRadius, float width, glm::vec4 color) {
+    const float middle = outerRadius - width * 0.5f;
+    Fill([=](glm::vec2 p) { return std::abs(glm::distance(p, centre) - middle) - width * 0.5f; }, color);
+}
+
+void SpritePainter::RoundedRect(glm::vec2 min, glm::vec2 max, float radius, glm::vec4 color) {
+    const glm::vec2 centre = (min + max) * 0.5f;
+    const glm::vec2 half = (max - min) * 0.5f - glm::vec2(radius);
+    Fill(
+        [=](glm::vec2 p) {
+            const glm::vec2 q = glm::abs(p - centre) - half;
+            return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
+        },
+        color);
+}
+
+void SpritePainter::Polygon(std::span<const glm::vec2> corners, glm::vec4 color) {
+    std::vector<glm::vec2> points(corners.begin(), corners.end());
+    Fill(
+        [&points](glm::vec2 p) {
+            // Distance to the nearest edge, negative when inside every edge's half plane.
+            float nearest = std::numeric_limits<float>::max();
+            bool inside = true;
+            float sign = 0.0f;
+            for (std::size_t i = 0; i < points.size(); ++i) {
+                const glm::vec2 a = points[i];
+                const glm::vec2 b = points[(i + 1) % points.size()];
+                const glm::vec2 e = b - a;
+                const float t = std::clamp(glm::dot(p - a, e) / glm::dot(e, e), 0.0f, 1.0f);
+                nearest = std::min(nearest, glm::distance(p, a + e * t));
+                const float side = e.x * (p.y - a.y) - e.y * (p.x - a.x);
+                if (sign == 0.0f) sign = side;
+                if (side * sign < 0.0f) inside = false;
+            }
+            return inside ? -nearest : nearest;
+        },
+        color);
+}
+
+void SpritePainter::SoftDisc(glm::vec2 centre, float radius, glm::vec4 color) {
+    for (int y = 0; y < bitmap_.height; ++y)
+        for (int x = 0; x < bitmap_.width; ++x) {
+            const float t =
+                std::clamp(glm::distance(glm::vec2(x + 0.5f, y + 0.5f), centre) / radius, 0.0f, 1.0f);
+            const float falloff = (1.0f - t * t) * (1.0f - t * t);
+            Blend(x, y, color, falloff);
+        }
+}
