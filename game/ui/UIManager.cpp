@@ -1,3 +1,7 @@
 #include "game/ui/UIManager.h"
 
-void UIManager::Initialize() {}
+#include "game/ui/EconomyUI.h"
+
+void UIManager::Initialize() {
+    economyUI->Initialize();
+}

@@ -1,9 +1,12 @@
 #pragma once
 #include "engine/scene/Component.h"
 
-// Holds the game's panels and sets them up last in the start order; the UI's owner adds the
-// panels.
+class EconomyUI;
+
+// Holds the game's panels and sets them up last in the start order. Panels are set in the scene.
 class UIManager : public Component {
   public:
     void Initialize();
+
+    EconomyUI* economyUI = nullptr;
 };
