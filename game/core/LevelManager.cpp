@@ -74,13 +74,13 @@ void LevelManager::SetLevel() {
     });
     // 3 and 4. Both staff records start as independent copies of the template's slots.
     const auto freshStaff = [&](std::string_view name) {
-        return GameData::StaffData(Extensions::Convert(gameSettings->staffProperties), 0, 0, std::string(name),
-                                   false);
+        return GameData::StaffData(Extensions::Convert(gameSettings->staffProperties), 0, 0,
+                                   std::string(name), false);
     };
-    staffData = LoadedOr(LoadRecord<GameData::StaffData>(StaffFile(staffName)), [&] { return freshStaff(staffName); });
-    caravanRVStaffData = LoadedOr(LoadRecord<GameData::StaffData>(StaffFile(rvStaffName)), [&] {
-        return freshStaff(rvStaffName);
-    });
+    staffData = LoadedOr(LoadRecord<GameData::StaffData>(StaffFile(staffName)),
+                         [&] { return freshStaff(staffName); });
+    caravanRVStaffData = LoadedOr(LoadRecord<GameData::StaffData>(StaffFile(rvStaffName)),
+                                  [&] { return freshStaff(rvStaffName); });
     // 5 and 6.
     SetAreas();
     SetBuildings();
@@ -129,7 +129,8 @@ void LevelManager::Update() {
     std::erase(currentObjects, &oldest.transform());
     GameManager::Instance()->PoolManager().RePoolObject(oldest);
     if (!gameSettings->moneyOnlyRemoveWhenMaximumMoneyReachedInScene)
-        GameManager::Instance()->EconomyManager().EarnCurrency(CurrencyType::Money, gameSettings->moneyEarnByPizza);
+        GameManager::Instance()->EconomyManager().EarnCurrency(CurrencyType::Money,
+                                                               gameSettings->moneyEarnByPizza);
 }
 
 void LevelManager::SaveData(const GameData::PlayerData& data) {

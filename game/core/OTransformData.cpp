@@ -13,8 +13,8 @@ bool IsFinite(const TransformData& data) {
             if (!std::isfinite(v[i])) return false;
         return true;
     };
-    return finite(data.position) && finite(data.scale) && finite(glm::vec4(data.rotation.x, data.rotation.y,
-                                                                            data.rotation.z, data.rotation.w));
+    return finite(data.position) && finite(data.scale) &&
+           finite(glm::vec4(data.rotation.x, data.rotation.y, data.rotation.z, data.rotation.w));
 }
 }  // namespace
 
@@ -26,7 +26,8 @@ TransformData OTransformData::GetData() const {
 void OTransformData::SetData(const TransformData& data) {
     if (!IsFinite(data)) {
         scene().GetLog().Write("OTransformData: cannot place " + gameObject().Name());
-        throw std::invalid_argument("OTransformData: a placement of " + gameObject().Name() + " is not finite");
+        throw std::invalid_argument("OTransformData: a placement of " + gameObject().Name() +
+                                    " is not finite");
     }
     transform().SetLocalPositionAndRotation(data.position, data.rotation);
     transform().SetLocalScale(data.scale);

@@ -3,11 +3,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/math/Rotation.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/scene/Scene.h"
-#include "game/town/TownRotation.h"
 
 void ShowMesh(GameObject& object, std::shared_ptr<const Mesh> mesh, MeshRenderer::Materials materials) {
     object.AddComponent<MeshFilter>().SetSharedMesh(std::move(mesh));
@@ -15,11 +15,11 @@ void ShowMesh(GameObject& object, std::shared_ptr<const Mesh> mesh, MeshRenderer
 }
 
 void AddLook(GameObject& parent, std::string_view look, const LookLibraries& libraries) {
-    const std::vector<LookPart>* parts = libraries.looks.Find(look);
-    if (!parts) throw std::out_of_range("no look named \"" + std::string(look) + "\"");
-    for (const LookPart& part : *parts) {
+    const TownLook* found = libraries.looks.Find(look);
+    if (!found) throw std::out_of_range("no look named \"" + std::string(look) + "\"");
+    for (const LookPart& part : found->parts) {
         GameObject& piece = parent.scene().CreateObject(part.mesh, &parent.transform());
-        piece.transform().SetLocalPositionAndRotation(part.position, EulerRotation(part.eulerAngles));
+        piece.transform().SetLocalPositionAndRotation(part.position, math::FromEuler(part.eulerAngles));
         piece.transform().SetLocalScale(part.scale);
         ShowMesh(piece, libraries.meshes.Get(part.mesh), {libraries.materials.Get(part.material)});
     }

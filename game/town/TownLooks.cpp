@@ -2,16 +2,13 @@
 
 namespace {
 
-using Parts = std::vector<LookPart>;
-
 LookPart Part(const char* mesh, const char* material, glm::vec3 position, glm::vec3 scale,
               glm::vec3 euler = {0, 0, 0}) {
     return {mesh, material, position, scale, euler};
 }
 
-Parts Person(const char* shirt) {
-    return {Part("Capsule", shirt, {0, 0.8f, 0}, {0.7f, 0.8f, 0.7f}),
-            Part("Sphere", "Skin", {0, 1.95f, 0}, {0.55f, 0.55f, 0.55f})};
+LookPart Wheel(float x, float z, float size) {
+    return Part("Cylinder", "Tyre", {x, size / 2, z}, {size, 0.4f, size}, {0, 0, 90});
 }
 
 }  // namespace
@@ -21,79 +18,87 @@ const TownLooks& TownLooks::Default() {
         TownLooks l;
         l.looks_ = {
             {"Tree",
-             {Part("Cylinder", "Bark", {0, 1, 0}, {0.5f, 2, 0.5f}),
-              Part("Sphere", "Leaves", {0, 3.2f, 0}, {3, 2.8f, 3})}},
+             {{Part("Cylinder", "Bark", {0, 1, 0}, {0.5f, 2, 0.5f}),
+               Part("Sphere", "Leaves", {0, 3.2f, 0}, {3, 2.8f, 3})},
+              {0.8f, 3, 0.8f}}},
             {"PineTree",
-             {Part("Cylinder", "Bark", {0, 0.75f, 0}, {0.45f, 1.5f, 0.45f}),
-              Part("Cone", "Pine", {0, 2.8f, 0}, {2.6f, 3.2f, 2.6f}),
-              Part("Cone", "Pine", {0, 4.4f, 0}, {1.8f, 2.4f, 1.8f})}},
-            {"Bush", {Part("Sphere", "Leaves", {0, 0.6f, 0}, {1.8f, 1.2f, 1.8f})}},
+             {{Part("Cylinder", "Bark", {0, 0.75f, 0}, {0.45f, 1.5f, 0.45f}),
+               Part("Cone", "Pine", {0, 2.8f, 0}, {2.6f, 3.2f, 2.6f}),
+               Part("Cone", "Pine", {0, 4.4f, 0}, {1.8f, 2.4f, 1.8f})},
+              {0.8f, 3, 0.8f}}},
+            {"Bush", {{Part("Sphere", "Leaves", {0, 0.6f, 0}, {1.8f, 1.2f, 1.8f})}, {1.6f, 1.2f, 1.6f}}},
             {"Lamp",
-             {Part("Cylinder", "LampPost", {0, 2, 0}, {0.15f, 4, 0.15f}),
-              Part("Sphere", "LampLight", {0, 4.1f, 0}, {0.5f, 0.5f, 0.5f})}},
+             {{Part("Cylinder", "LampPost", {0, 2, 0}, {0.15f, 4, 0.15f}),
+               Part("Sphere", "LampLight", {0, 4.1f, 0}, {0.5f, 0.5f, 0.5f})},
+              {0.3f, 4, 0.3f}}},
             {"Bench",
-             {Part("Box", "Wood", {0, 0.5f, 0}, {2, 0.12f, 0.6f}),
-              Part("Box", "Wood", {0, 0.9f, -0.28f}, {2, 0.5f, 0.08f}),
-              Part("Box", "LampPost", {-0.85f, 0.25f, 0}, {0.1f, 0.5f, 0.5f}),
-              Part("Box", "LampPost", {0.85f, 0.25f, 0}, {0.1f, 0.5f, 0.5f})}},
+             {{Part("Box", "Wood", {0, 0.5f, 0}, {2, 0.12f, 0.6f}),
+               Part("Box", "Wood", {0, 0.9f, -0.28f}, {2, 0.5f, 0.08f}),
+               Part("Box", "LampPost", {-0.85f, 0.25f, 0}, {0.1f, 0.5f, 0.5f}),
+               Part("Box", "LampPost", {0.85f, 0.25f, 0}, {0.1f, 0.5f, 0.5f})},
+              {2, 1, 0.7f}}},
             {"Flowers",
-             {Part("Box", "Soil", {0, 0.15f, 0}, {2, 0.3f, 1}),
-              Part("Sphere", "Flowers", {0, 0.4f, 0}, {1.8f, 0.35f, 0.8f})}},
+             {{Part("Box", "Soil", {0, 0.15f, 0}, {2, 0.3f, 1}),
+               Part("Sphere", "Flowers", {0, 0.4f, 0}, {1.8f, 0.35f, 0.8f})},
+              {2, 0.6f, 1}}},
             {"PicnicTable",
-             {Part("Box", "Wood", {0, 0.8f, 0}, {2.4f, 0.1f, 1.2f}),
-              Part("Box", "Wood", {-0.9f, 0.4f, 0}, {0.12f, 0.8f, 1.0f}),
-              Part("Box", "Wood", {0.9f, 0.4f, 0}, {0.12f, 0.8f, 1.0f})}},
+             {{Part("Box", "Wood", {0, 0.8f, 0}, {2.4f, 0.1f, 1.2f}),
+               Part("Box", "Wood", {-0.9f, 0.4f, 0}, {0.12f, 0.8f, 1.0f}),
+               Part("Box", "Wood", {0.9f, 0.4f, 0}, {0.12f, 0.8f, 1.0f})},
+              {2.4f, 0.9f, 1.2f}}},
             {"Chair",
-             {Part("Box", "Wood", {0, 0.45f, 0}, {0.6f, 0.1f, 0.6f}),
-              Part("Box", "Wood", {0, 0.8f, -0.26f}, {0.6f, 0.6f, 0.08f})}},
+             {{Part("Box", "Wood", {0, 0.45f, 0}, {0.6f, 0.1f, 0.6f}),
+               Part("Box", "Wood", {0, 0.8f, -0.26f}, {0.6f, 0.6f, 0.08f})},
+              {0.6f, 1, 0.6f}}},
             {"Padlock",
-             {Part("RoundedBox", "Gold", {0, 0, 0}, {0.9f, 0.75f, 0.4f}),
-              Part("Torus", "Steel", {0, 0.45f, 0}, {1.1f, 1.1f, 1.1f}, {90, 0, 0})}},
+             {{Part("RoundedBox", "Gold", {0, 0, 0}, {0.9f, 0.75f, 0.4f}),
+               Part("Torus", "Steel", {0, 0.45f, 0}, {1.1f, 1.1f, 1.1f}, {90, 0, 0})}}},
             {"PizzaShop",
-             {Part("Box", "WallRed", {0, 2.5f, 0}, {12, 5, 10}),
-              Part("Box", "RoofWhite", {0, 5.3f, 0}, {12.6f, 0.6f, 10.6f}),
-              Part("Box", "SignYellow", {0, 6.3f, 4.6f}, {6, 1.4f, 0.3f}),
-              Part("Cylinder", "SignYellow", {0, 6.3f, 4.8f}, {1.1f, 0.1f, 1.1f}, {90, 0, 0}),
-              Part("Box", "WindowBlue", {-3, 2, 5.05f}, {3.5f, 2, 0.1f}),
-              Part("Box", "Wood", {2.5f, 1.2f, 5.05f}, {1.6f, 2.4f, 0.1f})}},
+             {{Part("Box", "WallRed", {0, 2.5f, 0}, {12, 5, 10}),
+               Part("Box", "RoofWhite", {0, 5.3f, 0}, {12.6f, 0.6f, 10.6f}),
+               Part("Box", "SignYellow", {0, 6.3f, 4.6f}, {6, 1.4f, 0.3f}),
+               Part("Cylinder", "Flowers", {0, 6.3f, 4.8f}, {1.1f, 0.1f, 1.1f}, {90, 0, 0}),
+               Part("Box", "WindowBlue", {-3, 2, 5.05f}, {3.5f, 2, 0.1f}),
+               Part("Box", "Wood", {2.5f, 1.2f, 5.05f}, {1.6f, 2.4f, 0.1f})},
+              {12, 5, 10}}},
             {"UpgradeGarage",
-             {Part("Box", "WallGrey", {0, 3, 0}, {12, 6, 10}),
-              Part("Box", "RoofSlate", {0, 6.3f, 0}, {12.6f, 0.6f, 10.6f}),
-              Part("Box", "GarageDoor", {0, 2, 5.05f}, {7, 4, 0.1f}),
-              Part("Box", "SignYellow", {0, 5.2f, 5.1f}, {5, 0.9f, 0.1f})}},
+             {{Part("Box", "WallGrey", {0, 3, 0}, {12, 6, 10}),
+               Part("Box", "RoofSlate", {0, 6.3f, 0}, {12.6f, 0.6f, 10.6f}),
+               Part("Box", "GarageDoor", {0, 2, 5.05f}, {7, 4, 0.1f}),
+               Part("Box", "SignYellow", {0, 5.2f, 5.1f}, {5, 0.9f, 0.1f})},
+              {12, 6, 10}}},
             {"CaravanRV",
-             {Part("RoundedBox", "WallWhite", {0, 1.9f, 0}, {4.6f, 2.8f, 9}),
-              Part("Box", "AwningStripe", {0, 1.6f, 0}, {4.65f, 0.4f, 9.05f}),
-              Part("Box", "WindowBlue", {0, 2.5f, 4.5f}, {3.6f, 1.1f, 0.1f}),
-              Part("Cylinder", "Tyre", {-2.3f, 0.5f, 2.8f}, {1, 0.4f, 1}, {0, 0, 90}),
-              Part("Cylinder", "Tyre", {2.3f, 0.5f, 2.8f}, {1, 0.4f, 1}, {0, 0, 90}),
-              Part("Cylinder", "Tyre", {-2.3f, 0.5f, -2.8f}, {1, 0.4f, 1}, {0, 0, 90}),
-              Part("Cylinder", "Tyre", {2.3f, 0.5f, -2.8f}, {1, 0.4f, 1}, {0, 0, 90})}},
+             {{Part("RoundedBox", "WallWhite", {0, 1.9f, 0}, {4.6f, 2.8f, 9}),
+               Part("Box", "AwningStripe", {0, 1.6f, 0}, {4.65f, 0.4f, 9.05f}),
+               Part("Box", "WindowBlue", {0, 2.5f, 4.5f}, {3.6f, 1.1f, 0.1f}), Wheel(-2.3f, 2.8f, 1),
+               Wheel(2.3f, 2.8f, 1), Wheel(-2.3f, -2.8f, 1), Wheel(2.3f, -2.8f, 1)},
+              {4.6f, 3.3f, 9}}},
             {"PicnicCaravan",
-             {Part("RoundedBox", "WallMint", {0, 1.8f, 0}, {7, 2.8f, 4}),
-              Part("Wedge", "Umbrella", {0, 3.5f, 2.6f}, {7.2f, 0.6f, 1.6f}),
-              Part("Box", "Wood", {0, 1.0f, 2.4f}, {6, 1.0f, 0.8f}),
-              Part("Cylinder", "Tyre", {-2.2f, 0.45f, 0}, {0.9f, 0.4f, 0.9f}, {0, 0, 90}),
-              Part("Cylinder", "Tyre", {2.2f, 0.45f, 0}, {0.9f, 0.4f, 0.9f}, {0, 0, 90})}},
+             {{Part("RoundedBox", "WallMint", {0, 1.8f, 0}, {7, 2.8f, 4}),
+               Part("Wedge", "Umbrella", {0, 3.5f, 2.6f}, {7.2f, 0.6f, 1.6f}),
+               Part("Box", "Wood", {0, 1.0f, 2.4f}, {6, 1.0f, 0.8f}), Wheel(-2.2f, 0, 0.9f),
+               Wheel(2.2f, 0, 0.9f)},
+              {7, 3.2f, 4}}},
             {"VendorCart",
-             {Part("Box", "Wood", {0, 0.8f, 0}, {1.6f, 0.8f, 1}),
-              Part("Cylinder", "LampPost", {0, 1.8f, 0}, {0.08f, 1.6f, 0.08f}),
-              Part("Cone", "Umbrella", {0, 2.8f, 0}, {2.4f, 0.7f, 2.4f})}},
-            {"Person", Person("Shirt")},
-            {"Rail", {Part("Box", "Barrier", {0, 0, 0}, {1, 1, 1})}},
+             {{Part("Box", "Wood", {0, 0.8f, 0}, {1.6f, 0.8f, 1}),
+               Part("Cylinder", "LampPost", {0, 1.8f, 0}, {0.08f, 1.6f, 0.08f}),
+               Part("Cone", "Umbrella", {0, 2.8f, 0}, {2.4f, 0.7f, 2.4f})}}},
+            {"Person",
+             {{Part("Capsule", "Shirt", {0, 0.8f, 0}, {0.7f, 0.8f, 0.7f}),
+               Part("Sphere", "Skin", {0, 1.95f, 0}, {0.55f, 0.55f, 0.55f})}}},
         };
         return l;
     }();
     return looks;
 }
 
-const std::vector<LookPart>* TownLooks::Find(std::string_view name) const {
+const TownLook* TownLooks::Find(std::string_view name) const {
     const auto it = looks_.find(name);
     return it == looks_.end() ? nullptr : &it->second;
 }
 
 std::vector<std::string> TownLooks::Names() const {
     std::vector<std::string> names;
-    for (const auto& [name, parts] : looks_) names.push_back(name);
+    for (const auto& [name, look] : looks_) names.push_back(name);
     return names;
 }

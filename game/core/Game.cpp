@@ -1,0 +1,149 @@
+#include "game/core/Game.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/math/Rotation.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DirectionalLight.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/DataManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/GamePrefabs.h"
+#include "game/core/LevelManager.h"
+#include "game/core/PoolManager.h"
+#include "game/data/SettingsLoader.h"
+#include "game/economy/EconomyManager.h"
+#include "game/town/BuildingMeshes.h"
+#include "game/town/TownBuilder.h"
+#include "game/town/TownContentCheck.h"
+#include "game/town/TownLayoutReader.h"
+#include "game/town/TownPalette.h"
+#include "game/town/TownSiteWiring.h"
+#include "game/ui/UIManager.h"
+
+namespace {
+
+// How many copies the pool adds when a request finds none idle.
+constexpr int kPoolExtendSize = 5;
+
+std::optional<std::string> ReadText(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream) return std::nullopt;
+    std::ostringstream text;
+    text << stream.rdbuf();
+    return text.str();
+}
+
+void Append(std::vector<JsonFault>& faults, std::vector<JsonFault> more) {
+    for (JsonFault& fault : more) faults.push_back(std::move(fault));
+}
+
+// Every template the settings name must have a builder.
+std::vector<JsonFault> CheckTemplates(const GamePrefabsData& prefabs, const PrefabFactory& templates,
+                                      const std::string& fileName) {
+    std::vector<JsonFault> faults;
+    for (std::size_t i = 0; i < prefabs.PrefabDataList.size(); ++i) {
+        const std::string& name = prefabs.PrefabDataList[i].prefab;
+        if (templates.Find(name)) continue;
+        const std::string path = "gamePrefabsData.PrefabDataList[" + std::to_string(i) + "].prefab";
+        faults.push_back({path, fileName + ": " + path + ": no template named \"" + name + "\""});
+    }
+    return faults;
+}
+
+}  // namespace
+
+GameLoad Game::Create(const GameOptions& options, GameServices services) {
+    const std::filesystem::path townFile =
+        options.townFile.empty() ? options.contentFolder / "town.json" : options.townFile;
+    const std::filesystem::path settingsFile = options.contentFolder / "settings.json";
+    const std::optional<std::string> townText = ReadText(townFile);
+    if (!townText) return {nullptr, {{"", townFile.string() + ": cannot be read"}}};
+
+    TownLayoutRead town = ReadTownLayout(*townText, townFile.string());
+    if (!town.faults.empty()) return {nullptr, std::move(town.faults)};
+    SettingsLoadResult settings = SettingsLoader::Load(settingsFile, SitesOf(town.layout));
+    if (!settings.faults.empty()) return {nullptr, std::move(settings.faults)};
+    if (options.adjustSettings) options.adjustSettings(settings.assets);
+    // The vendor's loop belongs to the town it walks through.
+    settings.assets.gameSettings.vendorWaypointsInWorldSpace = town.layout.vendor.waypoints;
+
+    std::unique_ptr<Game> game(
+        new Game(options, services, std::move(town.layout), std::move(settings.assets)));
+    std::vector<JsonFault> faults =
+        CheckTownContent(game->layout_, game->assets_, game->libraries_, townFile.string());
+    Append(faults, CheckTemplates(game->assets_.gamePrefabsData, game->templates_, settingsFile.string()));
+    if (!faults.empty()) return {nullptr, std::move(faults)};
+
+    game->BuildManagers();
+    game->BuildCameraAndLight();
+    TownBuilder builder(game->scene_, game->libraries_, game->assets_.gameSettings);
+    game->town_ = builder.Build(game->layout_);
+    WireTownSites(game->town_, *game->managerObject_->GetComponent<LevelManager>());
+    return {std::move(game), {}};
+}
+
+Game::Game(const GameOptions& options, GameServices services, TownLayout layout, SettingsAssets assets)
+    : layout_(std::move(layout)),
+      assets_(std::move(assets)),
+      meshes_(MeshLibrary::WithBuiltInShapes()),
+      libraries_{meshes_, materials_, TownLooks::Default()},
+      folder_(options.dataFolder),
+      services_(services),
+      scene_(options.seed) {
+    RegisterBuildingMeshes(meshes_);
+    RegisterTownMaterials(materials_);
+    RegisterGamePrefabs(templates_);
+}
+
+Game::~Game() = default;
+
+void Game::BuildManagers() {
+    // Built inactive: the managers wake, and the game manager starts them, in Start().
+    managerObject_ = &scene_.CreateObject("GameManager");
+    managerObject_->SetActive(false);
+    GameObject& poolParent = scene_.CreateObject("Pool");
+    GameObject& levelParent = scene_.CreateObject("Level");
+
+    managerObject_->AddComponent<UIManager>();
+    LevelManager& level = managerObject_->AddComponent<LevelManager>();
+    level.levelParent = &levelParent.transform();
+    PoolManager& pool = managerObject_->AddComponent<PoolManager>();
+    pool.prefabData = assets_.gamePrefabsData;
+    pool.templates = &templates_;
+    pool.poolParent = &poolParent.transform();
+    pool.extendSize = kPoolExtendSize;
+    managerObject_->AddComponent<DataManager>(folder_, services_.preferences, assets_.gameSettings);
+    managerObject_->AddComponent<EconomyManager>();
+    managerObject_->AddComponent<AudioManager>();
+    manager_ = &managerObject_->AddComponent<GameManager>(services_);
+}
+
+void Game::BuildCameraAndLight() {
+    const GameSettings& settings = assets_.gameSettings;
+    GameObject& camera = scene_.CreateObject("Main Camera");
+    camera.SetTag("MainCamera");
+    camera.transform().SetPositionAndRotation(layout_.rider.position + settings.cameraOffset,
+                                              math::FromEuler(settings.cameraEulerAngles));
+    camera.AddComponent<Camera>();
+    // The camera follower (GameManager's cam) joins this object once it exists.
+
+    GameObject& sun = scene_.CreateObject("Sun");
+    sun.transform().SetRotation(math::FromEuler({50, 150, 0}));
+    sun.AddComponent<DirectionalLight>();
+}
+
+void Game::Start() {
+    managerObject_->SetActive(true);
+}
+
+void Game::Frame(float dt) {
+    scene_.Frame(dt);
+    services_.audio.Advance(dt);
+}
+
+void Game::Quit() {
+    manager_->OnApplicationQuit();
+}

@@ -1,0 +1,144 @@
+#include "game/town/TownBuilder.h"
+
+#include <string>
+
+#include "engine/math/Rotation.h"
+#include "engine/render/MaterialLibrary.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel3D.h"
+#include "engine/scene/Scene.h"
+#include "game/data/Constants.h"
+#include "game/data/GameSettings.h"
+
+namespace {
+constexpr float kPriceFontSize = 1.1f;
+constexpr glm::vec4 kPriceColor{1, 1, 1, 1};
+}  // namespace
+
+TownBuilder::TownBuilder(Scene& scene, const LookLibraries& libraries, const GameSettings& settings)
+    : scene_(scene), libraries_(libraries), settings_(settings) {}
+
+BuiltTown TownBuilder::Build(const TownLayout& layout) {
+    BuiltTown town;
+    town_ = &town;
+    town.root = &scene_.CreateObject(layout.name.empty() ? "Town" : layout.name);
+    root_ = &town.root->transform();
+    BuildFabric(layout);
+    for (const TownProp& prop : layout.props) BuildProp(prop);
+    for (const TownArea& area : layout.areas) town.areas.push_back(BuildArea(area));
+    for (const TownBuilding& building : layout.buildings) town.buildings.push_back(BuildBuilding(building));
+    town.pizzaShop = BuildPizzaShop(layout);
+    town.upgradeGarage = BuildUpgradeGarage(layout.upgradeGarage);
+    town.caravanRV = BuildCaravanRV(layout);
+    town.picnicCaravan = BuildPicnicCaravan(layout);
+    town.vendor = BuildVendor(layout.vendor);
+    town.player = &Placed(*root_, "Player", layout.rider.position, layout.rider.yaw);
+    town.player->SetTag(std::string(Constants::Tags::Player));
+    town_ = nullptr;
+    return town;
+}
+
+void TownBuilder::BuildFabric(const TownLayout& layout) {
+    // A slab's scale sizes it, so its solid is the unit box.
+    AddSolid(Slab(*root_, "Ground", layout.ground), {0, 0, 0}, {1, 1, 1});
+    for (const TownBox& road : layout.roads) Slab(*root_, "Road", road);
+    for (const TownBox& pavement : layout.pavements) Slab(*root_, "Pavement", pavement);
+    for (const TownBox& wall : layout.walls) AddSolid(Slab(*root_, "Wall", wall), {0, 0, 0}, {1, 1, 1});
+}
+
+void TownBuilder::BuildProp(const TownProp& prop) {
+    GameObject& object = Placed(*root_, prop.look, prop.position, prop.yaw);
+    object.transform().SetLocalScale(glm::vec3(prop.scale));
+    Look(object, prop.look);
+    if (!prop.solid) return;
+    const glm::vec3 size = libraries_.looks.Find(prop.look)->solidSize;
+    AddSolid(object, {0, size.y / 2, 0}, size);
+}
+
+void TownBuilder::AddSolid(GameObject& object, glm::vec3 center, glm::vec3 size) {
+    town_->solids.push_back({&object, center, size, false});
+}
+
+GameObject& TownBuilder::Child(Transform& parent, std::string_view name, glm::vec3 localPosition, float yaw) {
+    GameObject& object = scene_.CreateObject(std::string(name), &parent);
+    object.transform().SetLocalPositionAndRotation(localPosition, math::AngleAxis(yaw, math::Up));
+    return object;
+}
+
+GameObject& TownBuilder::Placed(Transform& parent, std::string_view name, glm::vec3 position, float yaw) {
+    GameObject& object = scene_.CreateObject(std::string(name), &parent);
+    object.transform().SetPositionAndRotation(position, math::AngleAxis(yaw, math::Up));
+    return object;
+}
+
+TownZone TownBuilder::Zone(Transform& parent, std::string_view name, std::string_view tag,
+                           glm::vec3 localCenter, glm::vec3 size, bool trigger) {
+    GameObject& object = Child(parent, name, localCenter);
+    object.SetTag(std::string(tag));
+    return {&object, {0, 0, 0}, size, trigger};
+}
+
+BuiltIndicator TownBuilder::Indicator(Transform& parent, glm::vec3 localPosition, float size) {
+    GameObject& object = Child(parent, "InteractionIndicator", localPosition);
+    // Lying flat, read from above.
+    object.transform().SetLocalRotation(math::FromEuler({90, 0, 0}));
+    SpriteRenderer& sprite = object.AddComponent<SpriteRenderer>();
+    sprite.SetSprite("Ring");
+    sprite.SetSize({size, size});
+    return {&object.transform(), &sprite};
+}
+
+BuiltPriceTag TownBuilder::PriceTag(Transform& parent, glm::vec3 localPosition) {
+    const glm::quat facing = math::FromEuler(settings_.cameraEulerAngles);
+    const glm::vec3 right = facing * math::Right;
+    GameObject& lock = Child(parent, "Lock", localPosition);
+    GameObject& padlock = Child(lock.transform(), "Padlock", {0, 1.3f, 0});
+    padlock.transform().SetRotation(facing);
+    Look(padlock, "Padlock");
+
+    GameObject& text = Child(parent, "UnlockPriceText", localPosition);
+    text.transform().SetPositionAndRotation(text.transform().Position() + right * 0.4f, facing);
+    TextLabel3D& label = text.AddComponent<TextLabel3D>();
+    label.SetFontSize(kPriceFontSize);
+    label.SetColor(kPriceColor);
+    label.SetBold(true);
+
+    GameObject& icon = Child(parent, "UnlockPriceSprite", localPosition);
+    icon.transform().SetPositionAndRotation(icon.transform().Position() - right * 1.2f, facing);
+    SpriteRenderer& sprite = icon.AddComponent<SpriteRenderer>();
+    sprite.SetSprite("Coin");
+    sprite.SetSize({0.9f, 0.9f});
+    return {&lock, &label, &sprite};
+}
+
+BuiltHireSlot TownBuilder::HireSlot(Transform& parent, std::string_view name, std::string_view tag,
+                                    const TownPoint& slot) {
+    GameObject& object = Placed(parent, name, slot.position, slot.yaw);
+    object.SetTag(std::string(tag));
+    GameObject& marker = Child(object.transform(), "SlotMarker", {0, 0.05f, 0});
+    marker.transform().SetLocalRotation(math::FromEuler({90, 0, 0}));
+    SpriteRenderer& ring = marker.AddComponent<SpriteRenderer>();
+    ring.SetSprite("RoundedRect");
+    ring.SetSize({3.5f, 3.5f});
+    GameObject& character = Child(object.transform(), "HireMeCharacter", {2.4f, 0, 0});
+    Look(character, "Person");
+    return {&object, {&object, {0, 1, 0}, {3.5f, 2, 3.5f}, true}, &character};
+}
+
+GameObject& TownBuilder::Slab(Transform& parent, std::string_view name, const TownBox& box) {
+    GameObject& object = Child(parent, name, box.center);
+    object.transform().SetLocalScale(box.size);
+    ShowMesh(object, libraries_.meshes.Get("Box"), {libraries_.materials.Get(box.look)});
+    return object;
+}
+
+void TownBuilder::Look(GameObject& object, std::string_view look) {
+    AddLook(object, look, libraries_);
+}
+
+std::size_t TownBuilder::AreaIndex(const TownLayout& layout, int areaId) const {
+    for (std::size_t i = 0; i < layout.areas.size(); ++i)
+        if (layout.areas[i].id == areaId) return i;
+    return 0;  // the reader has checked every reference
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+class LevelManager;
+struct BuiltTown;
+
+// Where every site of the town gets its gameplay component and the level manager its
+// references ("set in the scene"). Each site's owner adds its component here, on the object
+// BuiltTown gives for the site, and points the level manager at it.
+void WireTownSites(BuiltTown& town, LevelManager& level);
