@@ -12,7 +12,7 @@
 
 // Plays short named sound effects through a fixed set of effect channels and owns the music
 // channel. Fire and forget: a request that finds no clip or no free channel is dropped. It has
-// no start step: it is ready once its sources and sound list are set (see InstallGameAudio).
+// no start step: it is ready once its sources and sound list are set (see AudioSetup::Install).
 // Clips are looked up by the entry's clip name in the scene's ClipLibrary.
 class AudioManager : public Component {
   public:

@@ -7,7 +7,10 @@
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/AudioSetup.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GamePrefabs.h"
@@ -21,6 +24,8 @@
 #include "game/town/TownLayoutReader.h"
 #include "game/town/TownPalette.h"
 #include "game/town/TownSiteWiring.h"
+#include "game/ui/EconomySprites.h"
+#include "game/ui/EconomyUIBuilder.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -107,7 +112,7 @@ void Game::BuildManagers() {
     GameObject& poolParent = scene_.CreateObject("Pool");
     GameObject& levelParent = scene_.CreateObject("Level");
 
-    managerObject_->AddComponent<UIManager>();
+    managerObject_->AddComponent<UIManager>().economyUI = &BuildHud();
     LevelManager& level = managerObject_->AddComponent<LevelManager>();
     level.levelParent = &levelParent.transform();
     PoolManager& pool = managerObject_->AddComponent<PoolManager>();
@@ -116,9 +121,14 @@ void Game::BuildManagers() {
     pool.poolParent = &poolParent.transform();
     pool.extendSize = kPoolExtendSize;
     managerObject_->AddComponent<DataManager>(folder_, services_.preferences, assets_.gameSettings);
-    managerObject_->AddComponent<EconomyManager>();
-    managerObject_->AddComponent<AudioManager>();
+    managerObject_->AddComponent<EconomyManager>().currencies = assets_.currencies;
+    AudioSetup::Install(managerObject_->AddComponent<AudioManager>(), services_.audio, assets_.sounds);
     manager_ = &managerObject_->AddComponent<GameManager>(services_);
+}
+
+EconomyUI& Game::BuildHud() {
+    RegisterEconomySprites(scene_.System<SpriteLibrary>());
+    return BuildEconomyUI(UiBuilder::ScreenCanvas(scene_, "HUD"));
 }
 
 void Game::BuildCameraAndLight() {
