@@ -8,8 +8,6 @@
 #include "engine/nav/NavMeshWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
-#include "engine/render/SpriteLibrary.h"
-#include "engine/ui/UiBuilder.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioSetup.h"
 #include "game/core/DataManager.h"
@@ -19,6 +17,9 @@
 #include "game/core/PoolManager.h"
 #include "game/data/SettingsLoader.h"
 #include "game/economy/EconomyManager.h"
+#include "game/player/MotorcycleMeshes.h"
+#include "game/player/MotorcyclePalette.h"
+#include "game/player/RiderBuilder.h"
 #include "game/town/BuildingMeshes.h"
 #include "game/town/TownBuilder.h"
 #include "game/town/TownContentCheck.h"
@@ -26,8 +27,7 @@
 #include "game/town/TownNavigation.h"
 #include "game/town/TownPalette.h"
 #include "game/town/TownSiteWiring.h"
-#include "game/ui/EconomySprites.h"
-#include "game/ui/EconomyUIBuilder.h"
+#include "game/ui/GameUIBuilder.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -92,7 +92,10 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     const NavBakeResult bake = game->scene_.System<NavMeshWorld>().Bake(NavigationOf(game->town_));
     if (!bake.Ok())
         return {nullptr, {{"", townFile.string() + ": the walkable mesh cannot be baked: " + bake.error}}};
-    WireTownSites(game->town_, *game->managerObject_->GetComponent<LevelManager>());
+    LevelManager& level = *game->managerObject_->GetComponent<LevelManager>();
+    WireTownSites(game->town_, level);
+    level.currentPlayer = &BuildRider(*game->town_.player, game->libraries_, game->services_.audio);
+    BuildGameUI(game->scene_, *game->managerObject_->GetComponent<UIManager>());
     return {std::move(game), {}};
 }
 
@@ -106,6 +109,9 @@ Game::Game(const GameOptions& options, GameServices services, TownLayout layout,
       scene_(options.seed) {
     RegisterBuildingMeshes(meshes_);
     RegisterTownMaterials(materials_);
+    RegisterMotorcycleMeshes(meshes_);
+    RegisterRiderMeshes(meshes_);
+    RegisterMotorcycleMaterials(materials_);
     RegisterGamePrefabs(templates_);
 }
 
@@ -118,7 +124,7 @@ void Game::BuildManagers() {
     GameObject& poolParent = scene_.CreateObject("Pool");
     GameObject& levelParent = scene_.CreateObject("Level");
 
-    managerObject_->AddComponent<UIManager>().economyUI = &BuildHud();
+    managerObject_->AddComponent<UIManager>();
     LevelManager& level = managerObject_->AddComponent<LevelManager>();
     level.levelParent = &levelParent.transform();
     PoolManager& pool = managerObject_->AddComponent<PoolManager>();
@@ -128,13 +134,9 @@ void Game::BuildManagers() {
     pool.extendSize = kPoolExtendSize;
     managerObject_->AddComponent<DataManager>(folder_, services_.preferences, assets_.gameSettings);
     managerObject_->AddComponent<EconomyManager>().currencies = assets_.currencies;
+    // Before the rider is built: its engine takes its loop from the clips installed here.
     AudioSetup::Install(managerObject_->AddComponent<AudioManager>(), services_.audio, assets_.sounds);
     manager_ = &managerObject_->AddComponent<GameManager>(services_);
-}
-
-EconomyUI& Game::BuildHud() {
-    RegisterEconomySprites(scene_.System<SpriteLibrary>());
-    return BuildEconomyUI(UiBuilder::ScreenCanvas(scene_, "HUD"));
 }
 
 void Game::BuildCameraAndLight() {

@@ -23,13 +23,15 @@
 #include "game/economy/EconomyManager.h"
 #include "game/ui/EconomyUI.h"
 #include "game/ui/EconomyUIBuilder.h"
+#include "game/ui/GameUIBuilder.h"
 #include "game/ui/UIManager.h"
 
 namespace economy_test {
 
-// A running game of the six managers with a balance display on a portrait screen, a main
+// A running game of the six managers with the game's screen UI on a portrait screen, a main
 // camera at the origin looking along +z, silent audio and counted haptics, saving into a
-// scratch folder. Set `settings`, `floatingImages` or the stored preferences, then Start().
+// scratch folder; no town. Set `settings`, `floatingImages` (at most the display's own count)
+// or the stored preferences, then Start().
 struct EconomyTestGame {
     static constexpr float kFrame = 1.0f / 60.0f;
     static constexpr glm::vec2 kScreen{1080.0f, 1920.0f};
@@ -71,7 +73,6 @@ struct EconomyTestGame {
         cameraObject.SetTag("MainCamera");
         camera = &cameraObject.AddComponent<Camera>();
         camera->SetPixelSize(static_cast<int>(kScreen.x), static_cast<int>(kScreen.y));
-        display = &BuildEconomyUI(UiBuilder::ScreenCanvas(scene, "HUD"), floatingImages);
         pool = &scene.CreateObject("Pool");
         level = &scene.CreateObject("Level");
 
@@ -84,7 +85,10 @@ struct EconomyTestGame {
         poolManager.prefabData = prefabData;
         managers->AddComponent<LevelManager>().levelParent = &level->transform();
         managers->AddComponent<EconomyManager>().currencies = {Currency{CurrencyType::Money, "MoneyIcon"}};
-        managers->AddComponent<UIManager>().economyUI = display;
+        UIManager& ui = managers->AddComponent<UIManager>();
+        BuildGameUI(scene, ui);
+        display = ui.economyUI;
+        display->floatingImages.resize(static_cast<std::size_t>(floatingImages));
         AudioSetup::Install(managers->AddComponent<AudioManager>(), audio, DefaultSounds(), effectChannels);
         managers->AddComponent<GameManager>(GameServices{preferences, analytics, haptics, audio});
         managers->SetActive(true);
