@@ -120,10 +120,26 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return false;
 }
 
+void Transform::AddListener(TransformListener& listener) {
+    listener.nextListener_ = listeners_;
+    listeners_ = &listener;
+}
+
+void Transform::RemoveListener(TransformListener& listener) {
+    for (TransformListener** link = &listeners_; *link; link = &(*link)->nextListener_) {
+        if (*link != &listener) continue;
+        *link = listener.nextListener_;
+        listener.nextListener_ = nullptr;
+        return;
+    }
+}
+
 void Transform::MarkDirty() {
-    // A dirty node's subtree is always dirty too, so the walk stops early.
+    // A dirty node's subtree is always dirty too, so the walk stops early; its listeners
+    // were told when it turned dirty.
     if (dirty_) return;
     dirty_ = true;
+    for (TransformListener* l = listeners_; l; l = l->nextListener_) l->OnTransformChanged();
     for (Transform* child : children_) child->MarkDirty();
 }
 

@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/scene/TransformListener.h"
+
 class GameObject;
 
 // Position, rotation and scale of a scene object relative to its parent. World values are
@@ -53,12 +55,18 @@ class Transform {
     Transform* Find(std::string_view name) const;
     bool IsChildOf(const Transform& ancestor) const;
 
+    // A listener must be removed before it is destroyed; it must not add or remove
+    // listeners while it is being told.
+    void AddListener(TransformListener& listener);
+    void RemoveListener(TransformListener& listener);
+
   private:
     void MarkDirty();
     void UpdateWorld() const;
 
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
+    TransformListener* listeners_ = nullptr;
     std::vector<Transform*> children_;
     glm::vec3 localPosition_{0.0f};
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};

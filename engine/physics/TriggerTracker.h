@@ -1,0 +1,60 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class btDispatcher;
+class Collider;
+class GameObject;
+
+// Trigger enter, stay and exit events, worked out from the contact manifolds after each
+// physics step: a pair of colliders with a trigger on one side and a point of negative
+// distance overlaps; new pairs enter, kept pairs stay, lost pairs exit. Pairs are keyed by
+// the two colliders' creation ids, so a step's events come in a fixed order.
+//
+// Events go to the live components of the two colliders' objects and of the objects that
+// carry their rigid bodies, each object once. A collider that leaves the world ends its
+// pairs at once; their exits go out before the next step's events (or, if the collider is
+// destroyed first, just before it is freed), and never to a side that has since entered
+// the world again.
+class TriggerTracker {
+  public:
+    // Scans the step's manifolds and lines up the events against the previous step.
+    void Update(btDispatcher& dispatcher);
+    // Sends the queued exits, then the step's events. Handlers may switch colliders,
+    // (de)activate objects and add components: every call re-checks who is still live.
+    void Deliver();
+    void RemoveCollider(const Collider& collider);
+    void DeliverExitsOf(const Collider& collider);
+    // Drops every trace of the collider without events (it is being freed).
+    void ForgetCollider(const Collider& collider);
+    std::size_t PairCount() const { return current_.size(); }
+
+  private:
+    enum class Phase : std::uint8_t { Enter, Stay, Exit };
+    struct Pair {
+        std::uint64_t key;
+        Collider* a;
+        Collider* b;
+    };
+    struct Event {
+        Phase phase;
+        Collider* a;
+        Collider* b;
+        std::uint32_t entryA;  // the sides' world entries when the event was made
+        std::uint32_t entryB;
+    };
+
+    void Scan(btDispatcher& dispatcher);
+    void Diff();
+    static Event MakeEvent(Phase phase, const Pair& pair);
+    bool EnterStillToCome(const Pair& pair) const;
+    static void Send(const Event& event);
+    static void Notify(GameObject& object, Phase phase, Collider& other);
+
+    std::vector<Pair> current_;  // sorted by key
+    std::vector<Pair> scanned_;
+    std::vector<Event> pendingExits_;
+    std::vector<Event> events_;
+    std::size_t sent_ = 0;  // events_ whose delivery has begun
+};
