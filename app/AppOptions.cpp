@@ -10,6 +10,17 @@ bool ParseNumber(const std::string& text, T& out) {
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
+
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const auto x = text.find('x');
+    if (x == std::string::npos) return false;
+    int w = 0, h = 0;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+    width = w;
+    height = h;
+    return true;
+}
 }  // namespace
 
 std::string UsageText() {
@@ -20,6 +31,10 @@ std::string UsageText() {
            "  --frame-time S      headless: fixed frame time in seconds (default 1/60)\n"
            "  --seed N            seed of the game's random numbers (default 1)\n"
            "  --data-dir DIR      folder for the save files (default $XDG_DATA_HOME/pizza-rider)\n"
+           "  --window-size WxH   size of the window (default 540x960)\n"
+           "  --screenshot FILE   render --frames frames, save the last one as PNG and quit\n"
+           "  --frames N          frames to render for --screenshot (60) or --bench-render (300)\n"
+           "  --bench-render      render without vsync and print the median frame time\n"
            "  --help              show this text\n";
 }
 
@@ -46,6 +61,19 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
                 return {o, "--frame-time needs a number of seconds in (0, 1]"};
         } else if (arg == "--seed") {
             if (!value(v) || !ParseNumber(v, o.seed)) return {o, "--seed needs a whole number"};
+        } else if (arg == "--window-size") {
+            if (!value(v) || !ParseSize(v, o.windowWidth, o.windowHeight))
+                return {o, "--window-size needs WIDTHxHEIGHT, each 64..8192"};
+        } else if (arg == "--screenshot") {
+            if (!value(v) || v.empty()) return {o, "--screenshot needs a file name"};
+            o.screenshot = v;
+        } else if (arg == "--frames") {
+            int frames = 0;
+            if (!value(v) || !ParseNumber(v, frames) || frames < 1)
+                return {o, "--frames needs a whole number >= 1"};
+            o.frames = frames;
+        } else if (arg == "--bench-render") {
+            o.benchRender = true;
         } else if (arg == "--data-dir") {
             if (!value(v) || v.empty()) return {o, "--data-dir needs a folder"};
             o.dataDir = v;
@@ -53,5 +81,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             return {o, "unknown option: " + arg};
         }
     }
+    if (o.screenshot && o.benchRender) return {o, "--screenshot and --bench-render do not go together"};
+    if (o.headless && (o.screenshot || o.benchRender))
+        return {o, "--screenshot and --bench-render need the window"};
     return parsed;
 }

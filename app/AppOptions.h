@@ -13,6 +13,17 @@ struct AppOptions {
     float frameTime = 1.0f / 60.0f;  // headless fixed frame time
     std::uint64_t seed = 1;
     std::optional<std::filesystem::path> dataDir;
+    // windowed: size of the window in screen points
+    int windowWidth = 540;
+    int windowHeight = 960;
+    // windowed: render FramesToRender() frames at the fixed frame time, save the last, exit
+    std::optional<std::filesystem::path> screenshot;
+    // windowed: render FramesToRender() frames without vsync, print the median frame time
+    bool benchRender = false;
+    std::optional<int> frames;
+
+    // --frames, else 60 for a screenshot and 300 for the render benchmark.
+    int FramesToRender() const { return frames.value_or(benchRender ? 300 : 60); }
 };
 
 struct ParsedOptions {

@@ -22,6 +22,6 @@ class DirectionalLight : public Component {
 
   private:
     glm::vec3 color_{1.0f, 0.96f, 0.88f};
-    float intensity_ = 1.0f;
+    float intensity_ = 0.8f;
     float shadowStrength_ = 0.6f;
 };

@@ -25,13 +25,15 @@ class LiveList {
     std::vector<T*> items_;
 };
 
-// Scene-wide look: sky and ground ambient light and the distance fog.
+// Scene-wide look: sky and ground ambient light, distance fog and the reach of shadows.
 struct RenderSettings {
-    glm::vec3 ambientSky{0.62f, 0.68f, 0.80f};
-    glm::vec3 ambientGround{0.40f, 0.36f, 0.34f};
+    glm::vec3 ambientSky{0.44f, 0.48f, 0.58f};
+    glm::vec3 ambientGround{0.30f, 0.27f, 0.26f};
     glm::vec4 fogColor{0.64f, 0.82f, 0.95f, 1.0f};
     float fogStart = 60.0f;
     float fogEnd = 160.0f;
+    float shadowDistance = 80.0f;  // shadows are drawn this far from the camera
+    float groundHeight = 0.0f;     // and no lower than this
 };
 
 // What there is to draw in a scene: every render component registers here while it is enabled

@@ -51,7 +51,7 @@ void DataManager::DeleteAllData() {
 
 void DataManager::KeepAside(const std::string& path, std::string_view reason) {
     const std::string fileName = FileNameOf(path);
-    const std::string keptAs = folder_.MoveAside(fileName, reason);
+    const std::string keptAs = folder_.MoveAside(fileName, "broken");
     scene().GetLog().Write("Save file " + path + " could not be used (" + std::string(reason) +
                            "); kept as " + keptAs + ", starting from the default record.");
 }

@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/math/Rotation.h"
+#include "engine/nav/NavMeshWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "game/audio/AudioManager.h"
@@ -19,6 +20,7 @@
 #include "game/town/TownBuilder.h"
 #include "game/town/TownContentCheck.h"
 #include "game/town/TownLayoutReader.h"
+#include "game/town/TownNavigation.h"
 #include "game/town/TownPalette.h"
 #include "game/town/TownSiteWiring.h"
 #include "game/ui/UIManager.h"
@@ -81,6 +83,10 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     game->BuildCameraAndLight();
     TownBuilder builder(game->scene_, game->libraries_, game->assets_.gameSettings);
     game->town_ = builder.Build(game->layout_);
+    // Couriers spawned at start-up need the walkable mesh already.
+    const NavBakeResult bake = game->scene_.System<NavMeshWorld>().Bake(NavigationOf(game->town_));
+    if (!bake.Ok())
+        return {nullptr, {{"", townFile.string() + ": the walkable mesh cannot be baked: " + bake.error}}};
     WireTownSites(game->town_, *game->managerObject_->GetComponent<LevelManager>());
     return {std::move(game), {}};
 }

@@ -116,7 +116,8 @@ struct BuiltVendor {
 struct BuiltTown {
     GameObject* root = nullptr;
     GameObject* player = nullptr;  // tag "Player", at the rider's start
-    std::vector<TownZone> solids;  // walls and solid props
+    TownZone ground;
+    std::vector<TownZone> solids;  // what riders and walkers go around: walls, buildings, props
     std::vector<BuiltArea> areas;  // in the file's order
     std::vector<BuiltBuilding> buildings;
     BuiltPizzaShop pizzaShop;

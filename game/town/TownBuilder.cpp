@@ -41,7 +41,7 @@ BuiltTown TownBuilder::Build(const TownLayout& layout) {
 
 void TownBuilder::BuildFabric(const TownLayout& layout) {
     // A slab's scale sizes it, so its solid is the unit box.
-    AddSolid(Slab(*root_, "Ground", layout.ground), {0, 0, 0}, {1, 1, 1});
+    town_->ground = {&Slab(*root_, "Ground", layout.ground), {0, 0, 0}, {1, 1, 1}, false};
     for (const TownBox& road : layout.roads) Slab(*root_, "Road", road);
     for (const TownBox& pavement : layout.pavements) Slab(*root_, "Pavement", pavement);
     for (const TownBox& wall : layout.walls) AddSolid(Slab(*root_, "Wall", wall), {0, 0, 0}, {1, 1, 1});

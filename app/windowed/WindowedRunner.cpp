@@ -1,0 +1,126 @@
+#include "app/windowed/WindowedRunner.h"
+
+#include <SDL.h>
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <exception>
+#include <iostream>
+#include <vector>
+
+#include "engine/platform/sdl/SdlInput.h"
+#include "engine/platform/sdl/SdlWindow.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderWorld.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "engine/render/gl/Screenshot.h"
+#include "engine/scene/Scene.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kLongestFrame = 0.1f;  // a stall must never teleport the rider
+
+void SizeCameras(Scene& scene, glm::ivec2 size) {
+    for (Camera* camera : scene.System<RenderWorld>().Cameras().Items()) camera->SetPixelSize(size.x, size.y);
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values.empty() ? 0.0 : values[values.size() / 2];
+}
+
+class WindowLoop {
+  public:
+    WindowLoop(const AppOptions& options, Scene& scene, const WindowedGame& game)
+        : options_(options),
+          scene_(scene),
+          game_(game),
+          window_({"Pizza Rider", options.windowWidth, options.windowHeight, !options.benchRender}) {
+        events_.quit = [this] { running_ = false; };
+        events_.toggleMute = [this] {
+            muted_ = !muted_;
+            if (game_.mute) game_.mute(muted_);
+        };
+        events_.minimisedChanged = [this](bool minimised) {
+            paused_ = minimised;
+            if (game_.pause) game_.pause(minimised);
+        };
+    }
+
+    int Run() {
+        if (game_.build) game_.build(scene_);
+        scene_.SetInputSampler([this] {
+            if (game_.input) game_.input(input_.Input());
+        });
+        const bool fixedRun = options_.screenshot || options_.benchRender;
+        std::vector<double> frameTimes;
+        Clock::time_point last = Clock::now();
+        for (int frame = 1; running_; ++frame) {
+            input_.Poll(window_, events_);
+            if (!running_) break;
+            if (paused_) {
+                SDL_WaitEventTimeout(nullptr, 100);
+                last = Clock::now();  // the pause itself is no game time
+                continue;
+            }
+            const Clock::time_point start = Clock::now();
+            const float real = std::chrono::duration<float>(start - last).count();
+            last = start;
+            const glm::ivec2 size = window_.DrawableSize();
+            SizeCameras(scene_, size);
+            scene_.Frame(fixedRun ? options_.frameTime : std::clamp(real, 0.0f, kLongestFrame));
+            renderer_.Render(scene_, size.x, size.y);
+            if (options_.screenshot && frame == options_.FramesToRender()) {
+                SaveScreenshot(*options_.screenshot, size.x, size.y);
+                break;
+            }
+            window_.SwapBuffers();
+            if (options_.benchRender) {
+                glFinish();
+                frameTimes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+                if (frame == options_.FramesToRender()) break;
+            }
+        }
+        scene_.SetInputSampler(nullptr);  // the sampler points into this loop
+        if (game_.quit) game_.quit();
+        if (options_.benchRender) PrintBenchmark(frameTimes);
+        return 0;
+    }
+
+  private:
+    void PrintBenchmark(const std::vector<double>& frameTimes) const {
+        const glm::ivec2 size = window_.DrawableSize();
+        std::printf(
+            "render benchmark: %zu frames at %dx%d, median frame time %.2f ms, %d draw calls, %d mesh "
+            "instances\n",
+            frameTimes.size(), size.x, size.y, Median(frameTimes), renderer_.LastStats().drawCalls,
+            renderer_.LastStats().meshInstances);
+    }
+
+    const AppOptions& options_;
+    Scene& scene_;
+    const WindowedGame& game_;
+    SdlWindow window_;
+    GlRenderer renderer_;
+    SdlInput input_;
+    WindowEvents events_;
+    bool running_ = true;
+    bool paused_ = false;
+    bool muted_ = false;
+};
+
+}  // namespace
+
+int RunWindowed(const AppOptions& options, Scene& scene, const WindowedGame& game) {
+    try {
+        WindowLoop loop(options, scene, game);
+        return loop.Run();
+    } catch (const std::exception& e) {
+        std::cerr << "pizza-rider: " << e.what() << "\n";
+        return 1;
+    }
+}

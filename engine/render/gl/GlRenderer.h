@@ -1,0 +1,49 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+
+#include "engine/render/Font.h"
+#include "engine/render/gl/GpuAtlas.h"
+#include "engine/render/gl/GpuMeshCache.h"
+#include "engine/render/gl/MeshScenePass.h"
+#include "engine/render/gl/QuadBatch.h"
+#include "engine/render/gl/ShaderProgram.h"
+#include "engine/render/gl/ShadowMap.h"
+#include "engine/render/gl/WorldQuadPass.h"
+
+class Scene;
+
+struct RenderStats {
+    int drawCalls = 0;
+    int meshInstances = 0;
+};
+
+// Draws a scene with GL ES 3: the sun's shadow map, opaque meshes, see-through meshes, then
+// sprites and 3D text, all through the main camera. Needs a current GL ES 3 context.
+class GlRenderer {
+  public:
+    static constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu";
+
+    // Loads DejaVu Sans and DejaVu Sans Bold from the folder; throws naming what failed.
+    explicit GlRenderer(const std::filesystem::path& fontFolder = kFontFolder);
+
+    // Renders into the bound framebuffer of the given size in pixels.
+    void Render(Scene& scene, int width, int height);
+    const RenderStats& LastStats() const { return stats_; }
+
+  private:
+    Font regular_;
+    Font bold_;
+    ShaderProgram meshProgram_;
+    ShaderProgram depthProgram_;
+    ShaderProgram quadProgram_;
+    ShadowMap shadowMap_;
+    GpuAtlas atlas_;
+    GpuMeshCache meshes_;
+    MeshScenePass meshPass_;
+    WorldQuadPass worldQuads_;
+    QuadBatch quads_;
+    std::uint64_t frame_ = 0;
+    RenderStats stats_;
+};

@@ -1,0 +1,22 @@
+#include "game/town/TownNavigation.h"
+
+#include "engine/math/Rotation.h"
+#include "engine/scene/GameObject.h"
+#include "game/town/BuiltTown.h"
+
+namespace {
+// Zones stand upright and turn only about the up axis, so a box with a yaw describes them.
+NavBox WorldBox(const TownZone& zone) {
+    const Transform& transform = zone.object->transform();
+    return {transform.TransformPoint(zone.center), zone.size * transform.LossyScale() * 0.5f,
+            math::ToEuler(transform.Rotation()).y};
+}
+}  // namespace
+
+NavBakeInput NavigationOf(const BuiltTown& town) {
+    NavBakeInput input;
+    input.ground.push_back(WorldBox(town.ground));
+    for (const TownZone& solid : town.solids) input.obstacles.push_back(WorldBox(solid));
+    input.cellSize = 0.4f;
+    return input;
+}

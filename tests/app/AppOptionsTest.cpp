@@ -1,0 +1,40 @@
+#include "app/AppOptions.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+ParsedOptions Parse(std::vector<std::string> args) {
+    return ParseOptions(args);
+}
+
+TEST(AppOptionsTest, ReadsTheWindowedRenderOptions) {
+    const ParsedOptions shot =
+        Parse({"--screenshot", "out.png", "--frames", "12", "--window-size", "300x500"});
+    ASSERT_EQ(shot.error, "");
+    EXPECT_EQ(shot.options.screenshot, std::filesystem::path("out.png"));
+    EXPECT_EQ(shot.options.FramesToRender(), 12);
+    EXPECT_EQ(shot.options.windowWidth, 300);
+    EXPECT_EQ(shot.options.windowHeight, 500);
+    EXPECT_EQ(Parse({"--screenshot", "a.png"}).options.FramesToRender(), 60);
+    EXPECT_EQ(Parse({"--bench-render"}).options.FramesToRender(), 300);
+    EXPECT_EQ(Parse({}).options.windowWidth, 540);
+    EXPECT_EQ(Parse({}).options.windowHeight, 960);
+}
+
+TEST(AppOptionsTest, RejectsBadWindowedRenderOptions) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--frames", "0"},
+             {"--frames"},
+             {"--window-size", "540"},
+             {"--window-size", "10x10"},
+             {"--window-size", "540x960x3"},
+             {"--screenshot"},
+             {"--screenshot", "a.png", "--bench-render"},
+             {"--headless", "--screenshot", "a.png"},
+         }) {
+        EXPECT_NE(Parse(args).error, "") << args.front();
+    }
+}
+
+}  // namespace

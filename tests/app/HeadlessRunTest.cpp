@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+namespace {
+struct GameRun {
+    int exitCode;
+    std::string output;
+};
+
+GameRun RunGame(const std::string& arguments) {
+    const std::string command = std::string(PIZZA_RIDER_BINARY) + " " + arguments + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {-1, "popen failed"};
+    std::string output;
+    std::array<char, 512> buffer{};
+    while (std::fgets(buffer.data(), buffer.size(), pipe)) output += buffer.data();
+    const int status = pclose(pipe);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output};
+}
+}  // namespace
+
+TEST(HeadlessRunTest, ASecondOfPlayReportsTheStartUpTimeAndEndsTheSession) {
+    std::string folder = (std::filesystem::temp_directory_path() / "pizza-rider-headless-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const GameRun run = RunGame("--headless --seconds 1 --data-dir " + folder + "/data");
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(start-up took \d+\.\d ms\n)"))) << run.output;
+    EXPECT_NE(run.output.find("EndSessionWorked\n"), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(folder + "/data/PlayerData.json"));
+    std::filesystem::remove_all(folder);
+}
