@@ -16,6 +16,7 @@
 #include "game/core/PoolManager.h"
 #include "game/data/SettingsLoader.h"
 #include "game/economy/EconomyManager.h"
+#include "game/economy/MoneyPickupTemplate.h"
 #include "game/town/BuildingMeshes.h"
 #include "game/town/TownBuilder.h"
 #include "game/town/TownContentCheck.h"
@@ -102,6 +103,7 @@ Game::Game(const GameOptions& options, GameServices services, TownLayout layout,
     RegisterBuildingMeshes(meshes_);
     RegisterTownMaterials(materials_);
     RegisterGamePrefabs(templates_);
+    MoneyPickupTemplate::Register(templates_, libraries_);
 }
 
 Game::~Game() = default;
