@@ -9,6 +9,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/ClipLibrary.h"
+#include "game/audio/EngineLoops.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GamePrefabs.h"
@@ -17,6 +19,9 @@
 #include "game/data/SettingsLoader.h"
 #include "game/economy/EconomyManager.h"
 #include "game/economy/MoneyPickupTemplate.h"
+#include "game/player/MotorcycleMeshes.h"
+#include "game/player/MotorcyclePalette.h"
+#include "game/player/RiderBuilder.h"
 #include "game/town/BuildingMeshes.h"
 #include "game/town/TownBuilder.h"
 #include "game/town/TownContentCheck.h"
@@ -24,6 +29,7 @@
 #include "game/town/TownNavigation.h"
 #include "game/town/TownPalette.h"
 #include "game/town/TownSiteWiring.h"
+#include "game/ui/GameUIBuilder.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -88,7 +94,11 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     const NavBakeResult bake = game->scene_.System<NavMeshWorld>().Bake(NavigationOf(game->town_));
     if (!bake.Ok())
         return {nullptr, {{"", townFile.string() + ": the walkable mesh cannot be baked: " + bake.error}}};
-    WireTownSites(game->town_, *game->managerObject_->GetComponent<LevelManager>());
+    LevelManager& level = *game->managerObject_->GetComponent<LevelManager>();
+    WireTownSites(game->town_, level);
+    RegisterEngineLoops(game->scene_.System<ClipLibrary>());
+    level.currentPlayer = &BuildRider(*game->town_.player, game->libraries_, game->services_.audio);
+    BuildGameUI(game->scene_, *game->managerObject_->GetComponent<UIManager>());
     return {std::move(game), {}};
 }
 
@@ -102,6 +112,9 @@ Game::Game(const GameOptions& options, GameServices services, TownLayout layout,
       scene_(options.seed) {
     RegisterBuildingMeshes(meshes_);
     RegisterTownMaterials(materials_);
+    RegisterMotorcycleMeshes(meshes_);
+    RegisterRiderMeshes(meshes_);
+    RegisterMotorcycleMaterials(materials_);
     RegisterGamePrefabs(templates_);
     MoneyPickupTemplate::Register(templates_, libraries_);
 }
