@@ -17,6 +17,7 @@
 #include "game/core/PoolManager.h"
 #include "game/data/SettingsLoader.h"
 #include "game/economy/EconomyManager.h"
+#include "game/economy/MoneyPickupTemplate.h"
 #include "game/player/MotorcycleMeshes.h"
 #include "game/player/MotorcyclePalette.h"
 #include "game/player/RiderBuilder.h"
@@ -113,6 +114,7 @@ Game::Game(const GameOptions& options, GameServices services, TownLayout layout,
     RegisterRiderMeshes(meshes_);
     RegisterMotorcycleMaterials(materials_);
     RegisterGamePrefabs(templates_);
+    MoneyPickupTemplate::Register(templates_, libraries_);
 }
 
 Game::~Game() = default;
