@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/economy/EconomyManager.h"
 #include "tests/game/economy/EconomyFixture.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
 
@@ -75,6 +76,18 @@ TEST_F(EconomyUITest, FlightsAreCappedByTheFloatingImagesAndEachLandingPulses) {
 
     Display().AnimateEarn(CurrencyType::Money, spawn);
     EXPECT_EQ(VisibleFloatingImages(), 1) << "landed images are free again";
+}
+
+TEST_F(EconomyUITest, AFlightReusesItsImageAndAllocatesNothing) {
+    Transform& spawn = SpawnPointAt({500.0f, 700.0f}, {1080, 1920});
+    Display().AnimateEarn(CurrencyType::Money, spawn);  // warms the tween storage
+    StepSeconds(1.1f);
+    const std::size_t objects = GetScene().Objects().size();
+    const std::uint64_t before = AllocationCounter::NewCount();
+    Display().AnimateEarn(CurrencyType::Money, spawn);
+    EXPECT_EQ(AllocationCounter::NewCount() - before, 0u);
+    StepSeconds(1.1f);
+    EXPECT_EQ(GetScene().Objects().size(), objects);
 }
 
 TEST_F(EconomyUITest, AFlightLooksLikeTheIconAndLandsOnIt) {
