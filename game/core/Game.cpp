@@ -74,9 +74,9 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     if (!town.faults.empty()) return {nullptr, std::move(town.faults)};
     SettingsLoadResult settings = SettingsLoader::Load(settingsFile, SitesOf(town.layout));
     if (!settings.faults.empty()) return {nullptr, std::move(settings.faults)};
-    if (options.adjustSettings) options.adjustSettings(settings.assets);
     // The vendor's loop belongs to the town it walks through.
     settings.assets.gameSettings.vendorWaypointsInWorldSpace = town.layout.vendor.waypoints;
+    if (options.adjustSettings) options.adjustSettings(settings.assets);
 
     std::unique_ptr<Game> game(
         new Game(options, services, std::move(town.layout), std::move(settings.assets)));
