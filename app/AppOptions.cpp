@@ -29,6 +29,7 @@ std::string UsageText() {
            "  --headless          run without window, sound or GPU at fixed time steps\n"
            "  --seconds N         headless: stop after N seconds of game time\n"
            "  --frame-time S      headless: fixed frame time in seconds (default 1/60)\n"
+           "  --script FILE       headless: run a scenario file (see the README)\n"
            "  --seed N            seed of the game's random numbers (default 1)\n"
            "  --data-dir DIR      folder for the save files (default $XDG_DATA_HOME/pizza-rider)\n"
            "  --window-size WxH   size of the window (default 540x960)\n"
@@ -74,6 +75,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.frames = frames;
         } else if (arg == "--bench-render") {
             o.benchRender = true;
+        } else if (arg == "--script") {
+            if (!value(v) || v.empty()) return {o, "--script needs a file"};
+            o.script = v;
         } else if (arg == "--data-dir") {
             if (!value(v) || v.empty()) return {o, "--data-dir needs a folder"};
             o.dataDir = v;

@@ -13,6 +13,8 @@ struct AppOptions {
     float frameTime = 1.0f / 60.0f;  // headless fixed frame time
     std::uint64_t seed = 1;
     std::optional<std::filesystem::path> dataDir;
+    // headless: run this scenario file instead of a fixed number of seconds
+    std::optional<std::filesystem::path> script;
     // windowed: size of the window in screen points
     int windowWidth = 540;
     int windowHeight = 960;

@@ -4,9 +4,9 @@
 
 #include "app/AppOptions.h"
 #include "app/HeadlessRunner.h"
-#include "engine/scene/Scene.h"
+#include "app/scenario/ScenarioRunner.h"
 #ifdef PIZZA_RIDER_WINDOWED
-#include "app/windowed/DemoGame.h"
+#include "app/GameSession.h"
 #include "app/windowed/WindowedRunner.h"
 #endif
 
@@ -21,10 +21,16 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
-    if (options.headless) return RunHeadless(options);
+    if (options.headless) return options.script ? RunScenario(options) : RunHeadless(options);
 #ifdef PIZZA_RIDER_WINDOWED
-    Scene scene;
-    return RunWindowed(options, scene, DemoGame());
+    GameSession session(options, GameSession::Sound::Device, PrintToStderr);
+    if (!session.CreateGame()) return 1;
+    Game& game = session.GetGame();
+    WindowedGame windowed;
+    windowed.build = [&](Scene&) { game.Start(); };
+    windowed.quit = [&] { game.Quit(); };
+    windowed.mute = [&](bool muted) { session.Audio().SetMuted(muted); };
+    return RunWindowed(options, game.GetScene(), windowed);
 #else
     std::cerr << "pizza-rider: this build has no window; run it with --headless\n";
     return 2;

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "bench/CountingAllocator.h"
+#include "bench/AllocationCounter.h"
 #include "engine/scene/Scene.h"
 #include "engine/tween/TransformTweens.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/CountingAllocator.h"
+#include "bench/AllocationCounter.h"
 #include "engine/tween/TweenManager.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <recastnavigation/DetourNavMeshQuery.h>
 
 #include <algorithm>
+#include <array>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
@@ -99,6 +100,29 @@ std::optional<NavPoint> NavMeshWorld::Snap(glm::vec3 point) const {
     const glm::vec3 center = (boundsMin_ + boundsMax_) * 0.5f;
     const glm::vec3 half = (boundsMax_ - boundsMin_) * 0.5f;
     return NearestWithin(point, glm::abs(point - center) + half);
+}
+
+std::vector<glm::vec3> NavMeshWorld::FindPath(glm::vec3 from, glm::vec3 to) const {
+    constexpr int kMaxPolygons = 256;
+    const auto start = Snap(from);
+    const auto end = Snap(to);
+    if (!start || !end) return {};
+    std::array<dtPolyRef, kMaxPolygons> corridor{};
+    int corridorSize = 0;
+    const dtQueryFilter* filter = crowd_->getFilter(0);
+    query_->findPath(start->polygon, end->polygon, &start->position.x, &end->position.x, filter,
+                     corridor.data(), &corridorSize, kMaxPolygons);
+    if (corridorSize == 0) return {};
+    // A partial path ends in the polygon closest to the goal: aim at its nearest point.
+    glm::vec3 goal = end->position;
+    if (corridor[static_cast<std::size_t>(corridorSize - 1)] != end->polygon)
+        query_->closestPointOnPoly(corridor[static_cast<std::size_t>(corridorSize - 1)], &end->position.x,
+                                   &goal.x, nullptr);
+    std::array<glm::vec3, kMaxPolygons> corners{};
+    int cornerCount = 0;
+    query_->findStraightPath(&start->position.x, &goal.x, corridor.data(), corridorSize, &corners[0].x,
+                             nullptr, nullptr, &cornerCount, kMaxPolygons);
+    return {corners.begin(), corners.begin() + cornerCount};
 }
 
 std::optional<NavPoint> NavMeshWorld::NearestWithin(glm::vec3 point, glm::vec3 halfExtents) const {

@@ -29,6 +29,9 @@ class NavMeshWorld : public SceneSystem {
     std::optional<glm::vec3> FindNearest(glm::vec3 point) const;
     // The nearest point of the mesh within maxDistance of the point, if there is one.
     std::optional<glm::vec3> SamplePosition(glm::vec3 point, float maxDistance) const;
+    // The corners of the shortest walkable path between the mesh points nearest to `from` and
+    // `to`, ending at the nearest reachable point to `to`; empty before a bake.
+    std::vector<glm::vec3> FindPath(glm::vec3 from, glm::vec3 to) const;
     // Agents walking in the crowd now (enabled, on a baked mesh).
     int CrowdAgentCount() const;
 

@@ -104,6 +104,8 @@ void PhysicsWorld::FixedStep(float step) {
 void PhysicsWorld::SetGravity(glm::vec3 gravity) {
     gravity_ = gravity;
     world_->setGravity(ToBullet(gravity));
+    // Bullet passes the change on to awake bodies only.
+    for (RigidBody* body : dynamicBodies_) body->ApplySettings();
 }
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
@@ -197,6 +199,15 @@ void PhysicsWorld::RemoveRigidBody(RigidBody& body) {
 void PhysicsWorld::RigidBodyChanged(RigidBody& body) {
     world_->updateSingleAabb(body.info_.body);
     if (!body.IsKinematic()) body.info_.body->activate(true);
+}
+
+// Contact algorithms were made for the old shape: drop them, the pairs stay and the next
+// step's narrow phase starts afresh.
+void PhysicsWorld::RigidBodyShapeSwapped(RigidBody& body) {
+    btRigidBody& bulletBody = *body.info_.body;
+    broadphase_->getOverlappingPairCache()->cleanProxyFromPairs(bulletBody.getBroadphaseHandle(),
+                                                                dispatcher_.get());
+    RigidBodyChanged(body);
 }
 
 void PhysicsWorld::ColliderLeft(Collider& collider) {

@@ -22,10 +22,12 @@ class RigidBody;
 class Scene;
 struct PhysicsBodyInfo;
 
-// The scene's Bullet world: one step of exactly the physics step per FixedStep, then
-// dynamic bodies write their poses to their transforms and trigger events go out.
-// Transforms moved by code are synced before the step, and only those: a town of static
-// colliders costs nothing while it stands still. Same inputs, same results.
+// The scene's Bullet world. Each FixedStep: transforms moved by code since the last step
+// are synced (only those, so a standing town costs nothing), forces are applied, Bullet
+// takes one step of exactly the physics step, dynamic bodies write their poses to their
+// transforms, and the trigger events go out (see TriggerTracker for who hears what, and
+// when the exits of a collider that was disabled, deactivated or destroyed arrive).
+// Same inputs, same results.
 class PhysicsWorld final : public SceneSystem {
   public:
     static constexpr std::uint32_t kAllLayers = ~std::uint32_t{0};
@@ -63,6 +65,7 @@ class PhysicsWorld final : public SceneSystem {
     void AddRigidBody(RigidBody& body);
     void RemoveRigidBody(RigidBody& body);
     void RigidBodyChanged(RigidBody& body);
+    void RigidBodyShapeSwapped(RigidBody& body);
     void QueueMove(Collider& collider) { movedColliders_.push_back(&collider); }
     void QueueMove(RigidBody& body) { movedBodies_.push_back(&body); }
     void QueueForces(RigidBody& body) { forcedBodies_.push_back(&body); }

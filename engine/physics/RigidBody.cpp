@@ -41,6 +41,11 @@ btVector3 AngularFactor(RigidBodyConstraints set) {
     return Factor(set, C::FreezeRotationX, C::FreezeRotationY, C::FreezeRotationZ);
 }
 
+bool IsIdentity(glm::vec3 position, glm::quat rotation) {
+    constexpr float kTolerance = 1e-6f;
+    return glm::length(position) < kTolerance && 1.0f - std::abs(rotation.w) < kTolerance;
+}
+
 }  // namespace
 
 RigidBody::RigidBody(float mass)
@@ -203,27 +208,23 @@ bool RigidBody::IsAwake() const {
 }
 
 Collider* RigidBody::PartAt(int index) const {
+    if (body_->getCollisionShape() != compound_.get()) return parts_.front();
     if (index < 0 || index >= static_cast<int>(parts_.size())) return nullptr;
     return parts_[static_cast<std::size_t>(index)];
 }
 
 void RigidBody::AddPart(Collider& part) {
     parts_.push_back(&part);
-    RebuildCompound();
+    RebuildShape();
 }
 
 void RigidBody::RemovePart(Collider& part) {
     std::erase(parts_, &part);
-    RebuildCompound();
+    RebuildShape();
 }
 
-void RigidBody::MovePart(const Collider& part) {
-    const auto found = std::find(parts_.begin(), parts_.end(), &part);
-    if (found == parts_.end()) return;
-    compound_->updateChildTransform(static_cast<int>(found - parts_.begin()),
-                                    ToBullet(part.syncedPosition_, part.syncedRotation_));
-    UpdateMassProperties();
-    if (inWorld_) world_->RigidBodyChanged(*this);
+void RigidBody::MovePart(const Collider&) {
+    RebuildShape();
 }
 
 void RigidBody::AddRider(Collider& rider) {
@@ -247,12 +248,22 @@ void RigidBody::EnterWorld() {
     world_->AddRigidBody(*this);
 }
 
-void RigidBody::RebuildCompound() {
+void RigidBody::RebuildShape() {
     for (int i = compound_->getNumChildShapes() - 1; i >= 0; --i) compound_->removeChildShapeByIndex(i);
     partVolumes_.clear();
     for (const Collider* part : parts_) {
         compound_->addChildShape(ToBullet(part->syncedPosition_, part->syncedRotation_), part->shape_.get());
         partVolumes_.push_back(part->volume_);
+    }
+    // A lone collider at the body's origin is used as it is: cheaper contacts, and no
+    // compound bookkeeping for every new pair.
+    const bool direct =
+        parts_.size() == 1 && IsIdentity(parts_.front()->syncedPosition_, parts_.front()->syncedRotation_);
+    btCollisionShape* shape =
+        direct ? static_cast<btCollisionShape*>(parts_.front()->shape_.get()) : compound_.get();
+    if (shape != body_->getCollisionShape()) {
+        body_->setCollisionShape(shape);
+        if (inWorld_) world_->RigidBodyShapeSwapped(*this);
     }
     // One surface per body: its first solid collider's.
     const PhysicsMaterial material = parts_.empty() ? PhysicsMaterial{} : parts_.front()->Material();
@@ -341,9 +352,11 @@ void RigidBody::MatchRidersToSleep() {
 void RigidBody::WriteBack() {
     const btTransform& pose = body_->getWorldTransform();
     transform().SetPositionAndRotation(ToGlm(pose.getOrigin()), ToGlm(pose.getRotation()));
-    // What the transform made of it, so the next sync sees no teleport.
+    // What the transform made of it, so the next sync sees no teleport. Reading also re-arms
+    // the change reports of this transform and of the parts, which ignored this write.
     syncedPosition_ = transform().Position();
     syncedRotation_ = transform().Rotation();
+    for (const Collider* part : parts_) part->transform().LocalToWorld();
 }
 
 void RigidBody::Forget() {

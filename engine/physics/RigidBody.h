@@ -17,7 +17,8 @@ class PhysicsWorld;
 
 // A body the simulation moves (dynamic) or the game moves through its transform
 // (kinematic). Its shape is the compound of the solid colliders on its object and on
-// children without a nearer rigid body; the centre of mass is the object's origin.
+// children without a nearer rigid body (a lone collider at the origin is used as it is);
+// the centre of mass is the object's origin.
 // A dynamic body writes its pose to the transform after each step; writing the transform
 // teleports it (velocity kept). While the object is inactive the body is out of the world;
 // it comes back at rest.
@@ -33,7 +34,7 @@ class RigidBody final : public Component, private TransformListener {
     void SetKinematic(bool kinematic);
     bool UseGravity() const { return useGravity_; }
     void SetUseGravity(bool useGravity);
-    // Drag d takes 1 / (1 + d * step) of the speed off per step.
+    // Drag d scales the speed by 1 / (1 + d * step) every step.
     float Drag() const { return drag_; }
     void SetDrag(float drag);
     float AngularDrag() const { return angularDrag_; }
@@ -71,7 +72,7 @@ class RigidBody final : public Component, private TransformListener {
     void AddRider(Collider& rider);
     void RemoveRider(Collider& rider);
     void EnterWorld();
-    void RebuildCompound();
+    void RebuildShape();
     void UpdateMassProperties();
     void ApplySettings();
     void RefreshColliders();

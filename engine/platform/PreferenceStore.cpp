@@ -84,6 +84,12 @@ const T* PreferenceStore::Find(std::string_view key) const {
     return it == values_.end() ? nullptr : std::get_if<T>(&it->second);
 }
 
+std::optional<PreferenceStore::Value> PreferenceStore::Get(std::string_view key) const {
+    const auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
 bool PreferenceStore::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -41,8 +42,11 @@ class PreferenceStore {
 
     const std::filesystem::path& File() const { return file_; }
 
-  private:
     using Value = std::variant<std::int32_t, float, std::string>;
+    // The stored value with its type, for tools that list preferences; none when absent.
+    std::optional<Value> Get(std::string_view key) const;
+
+  private:
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);

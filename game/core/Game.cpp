@@ -3,7 +3,6 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/math/Rotation.h"
 #include "engine/nav/NavMeshWorld.h"
 #include "engine/render/Camera.h"
@@ -11,6 +10,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/ClipLibrary.h"
 #include "game/audio/EngineLoops.h"
+#include "game/core/AudioDeviceClock.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GamePrefabs.h"
@@ -115,6 +115,7 @@ Game::Game(const GameOptions& options, GameServices services, TownLayout layout,
     RegisterRiderMeshes(meshes_);
     RegisterMotorcycleMaterials(materials_);
     RegisterGamePrefabs(templates_);
+    scene_.System<AudioDeviceClock>().SetDevice(services_.audio);
 }
 
 Game::~Game() = default;
@@ -160,7 +161,6 @@ void Game::Start() {
 
 void Game::Frame(float dt) {
     scene_.Frame(dt);
-    services_.audio.Advance(dt);
 }
 
 void Game::Quit() {

@@ -21,6 +21,9 @@ void AddLook(GameObject& parent, std::string_view look, const LookLibraries& lib
         GameObject& piece = parent.scene().CreateObject(part.mesh, &parent.transform());
         piece.transform().SetLocalPositionAndRotation(part.position, math::FromEuler(part.eulerAngles));
         piece.transform().SetLocalScale(part.scale);
-        ShowMesh(piece, libraries.meshes.Get(part.mesh), {libraries.materials.Get(part.material)});
+        MeshRenderer::Materials materials;
+        for (const std::string& material : part.materials)
+            materials.push_back(libraries.materials.Get(material));
+        ShowMesh(piece, libraries.meshes.Get(part.mesh), std::move(materials));
     }
 }

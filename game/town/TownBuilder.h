@@ -42,8 +42,12 @@ class TownBuilder {
                   glm::vec3 size, bool trigger = true);
     BuiltIndicator Indicator(Transform& parent, glm::vec3 localPosition, float size);
     BuiltPriceTag PriceTag(Transform& parent, glm::vec3 localPosition);
+    // What the scene shows before the site's record is known; the site sets it from the record.
+    void ShowLockedLook(const BuiltPriceTag& tag, bool locked);
     BuiltHireSlot HireSlot(Transform& parent, std::string_view name, std::string_view tag,
                            const TownPoint& slot);
+    // Rails on posts from one ground point to another.
+    void Fence(Transform& parent, glm::vec3 from, glm::vec3 to);
     // A flat box showing a material, sized by its scale.
     GameObject& Slab(Transform& parent, std::string_view name, const TownBox& box);
     void Look(GameObject& object, std::string_view look);

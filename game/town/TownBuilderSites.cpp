@@ -1,8 +1,13 @@
+#include <algorithm>
+#include <cmath>
+#include <glm/geometric.hpp>
 #include <string>
 
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel3D.h"
 #include "engine/scene/Scene.h"
 #include "game/data/Constants.h"
 #include "game/data/GameSettings.h"
@@ -12,8 +17,7 @@ namespace {
 // Where a building's visitors stand, in front of its door (local +z).
 constexpr glm::vec3 kBuildingServicePoint{0, 0, 8};
 constexpr glm::vec3 kUnlockZoneSize{5, 2, 5};
-constexpr float kRailHeight = 1.2f;
-constexpr float kRailThickness = 0.3f;
+constexpr float kPostSpacing = 5.0f;
 }  // namespace
 
 BuiltArea TownBuilder::BuildArea(const TownArea& area) {
@@ -31,21 +35,16 @@ BuiltArea TownBuilder::BuildArea(const TownArea& area) {
     built.indicator = Indicator(pad.transform(), {0, 0.05f, 0}, 4);
     built.priceTag = PriceTag(pad.transform(), {0, 1.4f, 0});
 
-    // Rails along the barrier's edges show what the lock keeps closed.
+    // A low fence along the barrier's edges shows what the lock keeps closed.
     const glm::vec3 half = area.size * 0.5f;
-    const glm::vec3 c{area.center.x, kRailHeight / 2, area.center.z};
-    const struct {
-        glm::vec3 position, size;
-    } rails[] = {{c + glm::vec3(0, 0, half.z), {area.size.x, kRailHeight, kRailThickness}},
-                 {c - glm::vec3(0, 0, half.z), {area.size.x, kRailHeight, kRailThickness}},
-                 {c + glm::vec3(half.x, 0, 0), {kRailThickness, kRailHeight, area.size.z}},
-                 {c - glm::vec3(half.x, 0, 0), {kRailThickness, kRailHeight, area.size.z}}};
-    for (const auto& rail : rails) {
-        GameObject& object = Placed(built.priceTag.lock->transform(), "Rail", rail.position, 0);
-        object.transform().SetLocalScale(rail.size);
-        ShowMesh(object, libraries_.meshes.Get("Box"), {libraries_.materials.Get("Barrier")});
-    }
+    const glm::vec3 center{area.center.x, 0, area.center.z};
+    const glm::vec3 corners[] = {
+        center + glm::vec3(-half.x, 0, -half.z), center + glm::vec3(half.x, 0, -half.z),
+        center + glm::vec3(half.x, 0, half.z), center + glm::vec3(-half.x, 0, half.z)};
+    for (int i = 0; i < 4; ++i) Fence(built.priceTag.lock->transform(), corners[i], corners[(i + 1) % 4]);
     built.showTarget = &Placed(origin, "ShowTarget", area.show.target, 0).transform();
+    ShowLockedLook(built.priceTag, !area.unlocked);
+    built.indicator.transform->gameObject().SetActive(!area.unlocked);
     return built;
 }
 
@@ -65,6 +64,7 @@ BuiltBuilding TownBuilder::BuildBuilding(const TownBuilding& building) {
     built.indicator = Indicator(origin, kBuildingServicePoint + glm::vec3(0, 0.05f, 0), 3.5f);
     built.priceTag = PriceTag(origin, kBuildingServicePoint + glm::vec3(0, 1.4f, 0));
     built.customer = &Child(origin, "Customer", {0, 0, 6});
+    ShowLockedLook(built.priceTag, !building.unlocked);
     return built;
 }
 
@@ -83,4 +83,28 @@ void TownBuilder::ShowBuildingLook(const BuiltBuilding& building) {
         AddSolid(*building.object, bounds.Center(), bounds.Size());
         return;
     }
+}
+
+void TownBuilder::Fence(Transform& parent, glm::vec3 from, glm::vec3 to) {
+    const glm::vec3 along = to - from;
+    const float length = glm::length(along);
+    const float yaw = glm::degrees(std::atan2(along.x, along.z));
+    for (float height : {0.45f, 0.95f}) {
+        GameObject& rail = Placed(parent, "Rail", (from + to) * 0.5f + glm::vec3(0, height, 0), yaw);
+        rail.transform().SetLocalScale({0.12f, 0.12f, length});
+        ShowMesh(rail, libraries_.meshes.Get("Box"), {libraries_.materials.Get("Barrier")});
+    }
+    const int posts = std::max(1, static_cast<int>(length / kPostSpacing));
+    for (int i = 0; i <= posts; ++i) {
+        const glm::vec3 foot = from + along * (static_cast<float>(i) / static_cast<float>(posts));
+        GameObject& post = Placed(parent, "Post", foot + glm::vec3(0, 0.55f, 0), yaw);
+        post.transform().SetLocalScale({0.22f, 1.1f, 0.22f});
+        ShowMesh(post, libraries_.meshes.Get("Box"), {libraries_.materials.Get("WallWhite")});
+    }
+}
+
+void TownBuilder::ShowLockedLook(const BuiltPriceTag& tag, bool locked) {
+    tag.lock->SetActive(locked);
+    tag.priceText->gameObject().SetActive(locked);
+    tag.priceSprite->gameObject().SetActive(locked);
 }

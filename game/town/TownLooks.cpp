@@ -4,7 +4,12 @@ namespace {
 
 LookPart Part(const char* mesh, const char* material, glm::vec3 position, glm::vec3 scale,
               glm::vec3 euler = {0, 0, 0}) {
-    return {mesh, material, position, scale, euler};
+    return {mesh, {material}, position, scale, euler};
+}
+
+// A building mesh of the building looks with its three materials, for houses nobody orders from.
+LookPart House(const char* mesh, std::vector<std::string> materials) {
+    return {mesh, std::move(materials), {0, 0, 0}, {1, 1, 1}, {0, 0, 0}};
 }
 
 LookPart Wheel(float x, float z, float size) {
@@ -83,6 +88,30 @@ const TownLooks& TownLooks::Default() {
              {{Part("Box", "Wood", {0, 0.8f, 0}, {1.6f, 0.8f, 1}),
                Part("Cylinder", "LampPost", {0, 1.8f, 0}, {0.08f, 1.6f, 0.08f}),
                Part("Cone", "Umbrella", {0, 2.8f, 0}, {2.4f, 0.7f, 2.4f})}}},
+            {"Car",
+             {{Part("RoundedBox", "WallRed", {0, 0.75f, 0}, {1.8f, 0.8f, 3.8f}),
+               Part("RoundedBox", "WindowBlue", {0, 1.35f, -0.2f}, {1.6f, 0.6f, 2}), Wheel(-0.9f, 1.2f, 0.7f),
+               Wheel(0.9f, 1.2f, 0.7f), Wheel(-0.9f, -1.2f, 0.7f), Wheel(0.9f, -1.2f, 0.7f)},
+              {1.8f, 1.6f, 3.8f}}},
+            {"Van",
+             {{Part("RoundedBox", "WallWhite", {0, 1.1f, 0}, {2, 1.6f, 4.4f}),
+               Part("Box", "WindowBlue", {0, 1.4f, 2.21f}, {1.7f, 0.6f, 0.05f}), Wheel(-1, 1.4f, 0.8f),
+               Wheel(1, 1.4f, 0.8f), Wheel(-1, -1.4f, 0.8f), Wheel(1, -1.4f, 0.8f)},
+              {2, 2, 4.4f}}},
+            {"Tent",
+             {{Part("Prism", "Umbrella", {0, 1, 0}, {3, 2, 3.4f}),
+               Part("Box", "Tyre", {0, 0.7f, 1.71f}, {0.8f, 1.2f, 0.05f})},
+              {3, 2, 3.4f}}},
+            {"Hedge", {{Part("RoundedBox", "Leaves", {0, 0.6f, 0}, {6, 1.2f, 1.2f})}, {6, 1.2f, 1.2f}}},
+            {"Fountain",
+             {{Part("Cylinder", "Pavement", {0, 0.3f, 0}, {6, 0.6f, 6}),
+               Part("Cylinder", "WindowBlue", {0, 0.62f, 0}, {5.2f, 0.05f, 5.2f}),
+               Part("Cylinder", "Pavement", {0, 1.3f, 0}, {0.8f, 2, 0.8f}),
+               Part("Sphere", "WindowBlue", {0, 2.5f, 0}, {1.4f, 0.9f, 1.4f})},
+              {6, 1, 6}}},
+            {"HouseCottage", {{House("Cottage", {"WallPeach", "RoofSlate", "Wood"})}, {8, 6, 7}}},
+            {"HouseTown", {{House("TownHouse", {"WallSand", "RoofRed", "WindowBlue"})}, {8, 9, 7}}},
+            {"HouseBungalow", {{House("Bungalow", {"WallCream", "RoofOrange", "Wood"})}, {9, 5, 7}}},
             {"Person",
              {{Part("Capsule", "Shirt", {0, 0.8f, 0}, {0.7f, 0.8f, 0.7f}),
                Part("Sphere", "Skin", {0, 1.95f, 0}, {0.55f, 0.55f, 0.55f})}}},

@@ -5,10 +5,11 @@
 #include <string_view>
 #include <vector>
 
-// One piece of a look: a named mesh with a material, placed relative to the look's origin.
+// One piece of a look: a named mesh with its materials (one per sub-mesh), placed relative to
+// the look's origin.
 struct LookPart {
     std::string mesh;
-    std::string material;
+    std::vector<std::string> materials;
     glm::vec3 position{0, 0, 0};
     glm::vec3 scale{1, 1, 1};
     glm::vec3 eulerAngles{0, 0, 0};  // degrees

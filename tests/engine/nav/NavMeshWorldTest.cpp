@@ -99,3 +99,19 @@ INSTANTIATE_TEST_SUITE_P(
                     EmptyBakeCase{"GroundNarrowerThanTheAgent", NavTestScene::Ground(0.4f),
                                   "no walkable polygons"}),
     [](const testing::TestParamInfo<EmptyBakeCase>& info) { return std::string(info.param.name); });
+
+TEST(NavMeshWorldTest, FindsAPathAroundAWallAndTowardAnUnreachableGoal) {
+    NavTestScene t;
+    // A wall across the middle with a gap at its +x end.
+    ASSERT_TRUE(t.Bake({{glm::vec3(-3.0f, 1.0f, 0.0f), glm::vec3(17.0f, 1.0f, 0.5f), 0.0f}}).Ok());
+    const auto path = t.world.FindPath({0, 0, -10}, {0, 0, 10});
+    EXPECT_GE(path.size(), 3u);  // the start, the corners at the gap, the goal
+    EXPECT_NEAR(path.front().z, -10.0f, 0.1f);
+    EXPECT_NEAR(FlatDistance(path.back(), {0, 0, 10}), 0.0f, 0.1f);
+    for (const glm::vec3& corner : path) EXPECT_FALSE(std::abs(corner.z) < 0.5f && corner.x < 14.0f);
+    // Off the mesh the path ends at the nearest reachable point.
+    const auto outside = t.world.FindPath({0, 0, -10}, {0, 0, 60});
+    ASSERT_FALSE(outside.empty());
+    EXPECT_NEAR(outside.back().z, 20.0f, 1.0f);
+    EXPECT_TRUE(NavTestScene().world.FindPath({0, 0, 0}, {1, 0, 1}).empty());
+}

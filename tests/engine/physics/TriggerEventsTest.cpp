@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 
 #include "tests/engine/physics/PhysicsTestScene.h"
@@ -33,6 +35,9 @@ struct Passer {
     const char* name;
     bool kinematic;
 };
+void PrintTo(const Passer& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class TriggerPassTest : public ::testing::TestWithParam<Passer> {};
 
@@ -64,7 +69,11 @@ INSTANTIATE_TEST_SUITE_P(Bodies, TriggerPassTest,
 struct ChildPart {
     const char* name;
     bool childIsTrigger;
+    float offset;  // of the child from the body's origin
 };
+void PrintTo(const ChildPart& value, std::ostream* out) {
+    *out << value.name;
+}
 
 class ChildColliderTest : public ::testing::TestWithParam<ChildPart> {};
 
@@ -77,7 +86,7 @@ TEST_P(ChildColliderTest, EventsReachTheBodyObjectAndNameTheChildCollider) {
     RigidBody& body = rider.AddComponent<RigidBody>(1.0f);
     body.SetUseGravity(false);
     TriggerLog& riderLog = t.Listen(rider);
-    GameObject& child = t.Object("PlayerTag", {-4, 0, 0}, &rider.transform());
+    GameObject& child = t.Object("PlayerTag", {-4, GetParam().offset, 0}, &rider.transform());
     child.SetTag("Player");
     BoxCollider& tagCollider = child.AddComponent<BoxCollider>(glm::vec3(1.0f));
     tagCollider.SetTrigger(GetParam().childIsTrigger);
@@ -96,7 +105,9 @@ TEST_P(ChildColliderTest, EventsReachTheBodyObjectAndNameTheChildCollider) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Parts, ChildColliderTest,
-                         ::testing::Values(ChildPart{"SolidPart", false}, ChildPart{"TriggerRider", true}),
+                         ::testing::Values(ChildPart{"SolidPartAtOrigin", false, 0.0f},
+                                           ChildPart{"SolidPartOffset", false, 0.3f},
+                                           ChildPart{"TriggerRider", true, 0.3f}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TriggerEventsTest, StaticCollidersNeverReport) {
@@ -206,19 +217,17 @@ TEST(TriggerEventsTest, DeactivatingOrDestroyingAnObjectReportsExitOnlyToTheOthe
     GameObject& pooled = t.Ball("Pooled", {-1, 0, 0});
     GameObject& doomed = t.Ball("Doomed", {1, 0, 0});
     TriggerLog& pooledLog = t.Listen(pooled);
-    TriggerLog& doomedLog = t.Listen(doomed);
+    t.Listen(doomed);
     t.Steps(2);
     t.log.clear();
 
     pooled.SetActive(false);
     t.scene.Destroy(doomed);
-    t.Steps(3);  // the doomed ball is freed at the end of the first frame
-
-    EXPECT_EQ(Count(t.log, "Zone exit Pooled"), 1);
-    EXPECT_EQ(Count(t.log, "Zone exit Doomed"), 1);
-    EXPECT_EQ(t.log.size(), 2u);
+    t.scene.Frame(0.001f);  // no step in this frame: the doomed ball is freed at its end
+    EXPECT_EQ(t.TakeLog(), (std::vector<std::string>{"Zone exit Doomed"}));
+    t.Steps(3);
+    EXPECT_EQ(t.TakeLog(), (std::vector<std::string>{"Zone exit Pooled"}));
     EXPECT_FALSE(pooledLog.calledWhileInactive);
-    EXPECT_FALSE(doomedLog.calledWhileInactive);
     EXPECT_EQ(pooledLog.exits, 0);
 }
 
@@ -250,19 +259,23 @@ TEST(TriggerEventsTest, HandlersMayChangeTheSceneWhileEventsAreDelivered) {
     GameObject& victimB = t.Ball("VictimB", {-1, 0, 0});
     GameObject& victimC = t.Ball("VictimC", {1, 0, 0});
     GameObject& selfPooling = t.Ball("SelfPooling", {3, 0, 0});
-    std::vector<TriggerLog*> logs = {&t.Listen(keeper), &t.Listen(victimB), &t.Listen(victimC),
-                                     &t.Listen(selfPooling)};
+    GameObject& switchedOff = t.Ball("SwitchedOff", {-2, 0, 0});
+    GameObject& toggled = t.Ball("Toggled", {2, 0, 0});
+    std::vector<TriggerLog*> logs = {&t.Listen(keeper),      &t.Listen(victimB),     &t.Listen(victimC),
+                                     &t.Listen(selfPooling), &t.Listen(switchedOff), &t.Listen(toggled)};
     bool spawned = false;
     zoneLog.onEvent = [&](const char* phase, Collider& other) {
         if (std::string(phase) != "enter") return;
         if (&other.gameObject() == &keeper) {
-            victimB.SetActive(false);  // both later in this step's list
+            victimB.SetActive(false);  // all later in this step's list
             victimC.SetActive(false);
+            switchedOff.GetComponent<Collider>()->SetEnabled(false);
+            toggled.GetComponent<Collider>()->SetTrigger(true);  // still a pair: trigger meets trigger
             zone.AddComponent<FixedMover>(glm::vec3(0.0f));
         }
         if (!spawned) {
             spawned = true;
-            t.Ball("Spawned", {0, 0, 0});  // joins at the next step
+            t.Listen(t.Ball("Spawned", {0, 0, 0}));  // joins at the next step
         }
     };
     logs[3]->onEvent = [&](const char* phase, Collider&) {
@@ -270,11 +283,15 @@ TEST(TriggerEventsTest, HandlersMayChangeTheSceneWhileEventsAreDelivered) {
     };
 
     t.Steps(1);
+    // The victims and the switched-off collider were still to come: they stay silent.
     EXPECT_EQ(t.TakeLog(), (std::vector<std::string>{"Zone enter Keeper", "Keeper enter Zone",
-                                                     "Zone enter SelfPooling", "SelfPooling enter Zone"}));
+                                                     "Zone enter SelfPooling", "SelfPooling enter Zone",
+                                                     "Zone enter Toggled", "Toggled enter Zone"}));
     t.Steps(1);
-    EXPECT_EQ(t.TakeLog(), (std::vector<std::string>{"Zone exit SelfPooling", "Zone stay Keeper",
-                                                     "Keeper stay Zone", "Zone enter Spawned"}));
+    EXPECT_EQ(t.TakeLog(),
+              (std::vector<std::string>{"Zone exit SelfPooling", "Zone stay Keeper", "Keeper stay Zone",
+                                        "Zone stay Toggled", "Toggled stay Zone", "Zone enter Spawned",
+                                        "Spawned enter Zone"}));
     for (const TriggerLog* log : logs) EXPECT_FALSE(log->calledWhileInactive);
     EXPECT_FALSE(zoneLog.calledWhileInactive);
 }

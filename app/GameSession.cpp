@@ -1,0 +1,31 @@
+#include "app/GameSession.h"
+
+#include <iostream>
+
+void PrintToStderr(std::string_view line) {
+    std::cerr << line << '\n';
+}
+
+GameSession::GameSession(const AppOptions& options, Sound sound, LogSink log)
+    : options_(options),
+      log_(std::move(log)),
+      folder_(DataFolder::Resolve(options.dataDir)),
+      preferences_(PreferenceStore::BesideDataFolder(folder_, log_)),
+      analytics_(AnalyticsClient::BesideDataFolder(folder_, log_)),
+      audio_(sound == Sound::Silent ? AudioDevice::OpenSilent() : AudioDevice::OpenDefault(log_)) {}
+
+bool GameSession::CreateGame(std::function<void(SettingsAssets&)> adjustSettings) {
+    GameOptions gameOptions;
+    gameOptions.dataFolder = folder_.Root();
+    gameOptions.seed = options_.seed;
+    gameOptions.adjustSettings = std::move(adjustSettings);
+    GameLoad load = Game::Create(gameOptions, {preferences_, analytics_, haptics_, audio_});
+    if (!load.game) {
+        for (const JsonFault& fault : load.faults) log_(fault.message);
+        log_("pizza-rider: the game cannot start");
+        return false;
+    }
+    game_ = std::move(load.game);
+    game_->GetScene().GetLog().SetSink(log_);
+    return true;
+}
