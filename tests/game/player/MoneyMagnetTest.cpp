@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/audio/AudioManager.h"
@@ -31,14 +30,6 @@ class MoneyMagnetTest : public EconomyFixture {
             assets.gameSettings.moneyEarnByPizza = 5.0f;
             assets.gameSettings.moneyMaximumMoneyInScene = 10;
         }));
-        AddGround();
-    }
-
-    // The town's ground as a solid, for the pick-ups to land on and the rider to ride on.
-    void AddGround() {
-        GameObject& ground = GetScene().CreateObject("TestGround");
-        ground.transform().SetPosition({0.0f, -0.5f, 0.0f});
-        ground.AddComponent<BoxCollider>(glm::vec3(60.0f, 1.0f, 60.0f));
     }
 
     Transform& Rider() { return Level().CurrentPlayer()->transform(); }
@@ -135,7 +126,7 @@ TEST_F(MoneyMagnetTest, ARiderThatStopsWithinFiveUnitsCollectsInTheNextFrameWith
 TEST_F(MoneyMagnetTest, CollectingThreePickUpsPaysThreeTimesAndPlaysThreeCoins) {
     MoneyMagnet& a = Drop(kBesideTheLane);
     MoneyMagnet& b = Drop(kBesideTheLane + glm::vec3(4.0f, 0.0f, 1.0f));
-    MoneyMagnet& c = Drop(kBesideTheLane + glm::vec3(8.0f, 0.0f, -1.0f));
+    MoneyMagnet& c = Drop(kBesideTheLane + glm::vec3(8.0f, 0.0f, 0.5f));
     PlaceRider({-12.0f, 0.0f, kLaneZ});
     StepSeconds(0.5f);
     Drive(8.0f, 3.5f);
@@ -179,7 +170,6 @@ TEST_F(MoneyMagnetTest, ACollectedPickUpLeavesTheLevelsListsForGood) {
         assets.gameSettings.moneyEarnByPizza = 5.0f;
         assets.gameSettings.moneyMaximumMoneyInScene = 3;
     }));
-    AddGround();
     MoneyMagnet& collected = Drop(kBesideTheLane);
     MoneyMagnet& lying = Drop({-24.0f, 0.1f, 14.0f});
     PlaceRider({-12.0f, 0.0f, kLaneZ});
