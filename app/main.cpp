@@ -26,10 +26,31 @@ int main(int argc, char** argv) {
     GameSession session(options, GameSession::Sound::Device, PrintToStderr);
     if (!session.CreateGame()) return 1;
     Game& game = session.GetGame();
+    Haptics& haptics = session.GetHaptics();
+    AudioDevice& audio = session.Audio();
+    // M mutes; a minimised window is silent too, and gets the player's choice back on restore.
+    bool muted = false;
+    bool minimised = false;
     WindowedGame windowed;
-    windowed.build = [&](Scene&) { game.Start(); };
-    windowed.quit = [&] { game.Quit(); };
-    windowed.mute = [&](bool muted) { session.Audio().SetMuted(muted); };
+    windowed.build = [&](Scene&, const WindowServices& window) {
+        haptics.SetRumble([rumble = window.rumble](const Haptics::Pulse& pulse) {
+            rumble(pulse.strength, static_cast<int>(pulse.duration.count()));
+        });
+        game.Start();
+    };
+    windowed.frame = [&](float dt) { game.Frame(dt); };
+    windowed.quit = [&] {
+        game.Quit();
+        haptics.SetRumble({});  // the gamepad goes with the window
+    };
+    windowed.toggleMute = [&] {
+        muted = !muted;
+        audio.SetMuted(muted || minimised);
+    };
+    windowed.pause = [&](bool paused) {
+        minimised = paused;
+        audio.SetMuted(muted || minimised);
+    };
     return RunWindowed(options, game.GetScene(), windowed);
 #else
     std::cerr << "pizza-rider: this build has no window; run it with --headless\n";

@@ -8,13 +8,19 @@
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/OPrefabInfo.h"
 #include "game/core/PoolManager.h"
 #include "game/core/PrefabIds.h"
+#include "game/data/MotorcycleProperties.h"
 #include "game/economy/EconomyManager.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerMovement.h"
 #include "game/town/BuiltTown.h"
+#include "game/ui/InGameUI.h"
+#include "game/ui/UIManager.h"
 
 namespace scenario {
 namespace {
@@ -48,6 +54,15 @@ void StateReader::AddFixedPaths() {
          }},
         {"rider.x", [rider] { return json(rider().Position().x); }},
         {"rider.z", [rider] { return json(rider().Position().z); }},
+        {"rider.motorcycle",
+         [level] { return json(level().CurrentPlayer()->MotorcycleProperties()->MotorcycleName); }},
+        {"rider.warming", [level] { return json(level().CurrentPlayer()->Movement()->warming); }},
+        {"rider.overheated", [level] { return json(level().CurrentPlayer()->Movement()->overheated); }},
+        {"rider.speed", [level] { return json(level().CurrentPlayer()->Movement()->speed); }},
+        {"hud.heat",
+         [&s] {
+             return json(s.GetGame().Manager().UIManager().inGameUI->warmingCapacityImage->FillAmount());
+         }},
         {"moneyInScene", [level] { return json(level().currentMoneys.size()); }},
         {"haptics", [&s] { return json(s.GetHaptics().PulseCount()); }},
         {"files", [&s] { return json(s.Folder().List()); }},
