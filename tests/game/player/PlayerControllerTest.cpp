@@ -10,12 +10,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "game/core/LevelManager.h"
+#include "game/core/OPrefabInfo.h"
+#include "game/core/PoolManager.h"
 #include "game/data/MotorcycleProperties.h"
 #include "game/player/PlayerAnimatorController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSoundController.h"
 #include "game/player/PlayerVisuals.h"
+#include "game/stacking/StackableBase.h"
 #include "game/stacking/Stacker.h"
 #include "tests/game/player/RiderFixture.h"
 
@@ -145,6 +148,24 @@ TEST_F(PlayerControllerTest, ResetsLeaveExactlyOneSetOfParts) {
     EXPECT_EQ(pivots, 1);
 }
 
+TEST_F(PlayerControllerTest, ResetsKeepTheCarriedBoxes) {
+    ASSERT_TRUE(StartGame());
+    Stacker& stacker = *Rider().Stacker();
+    for (int i = 0; i < 3; ++i) {
+        GameObject& box = Pool().GetFromPool(2).gameObject();
+        box.SetActive(true);
+        stacker.Stack(*box.GetComponent<StackableBase>());
+    }
+    const std::vector<StackableBase*> carried = stacker.Stacks();
+    Level().playerData.currentStackCapacityLevel = 1;
+    Rider().ResetBehaviour(false);
+    EXPECT_EQ(stacker.Stacks(), carried);
+    EXPECT_EQ(Rider().PlayerData().currentStackCapacityLevel, 1);
+    Rider().ResetBehaviour();
+    EXPECT_EQ(stacker.Stacks(), carried);
+    for (const StackableBase* box : carried) EXPECT_EQ(box->transform().Parent(), stacker.StackHolder());
+}
+
 TEST_F(PlayerControllerTest, AnimationFollowsTheMovement) {
     ASSERT_TRUE(StartGame());
     Joystick().SetAxesOverride(0.0f, -1.0f);
@@ -153,6 +174,19 @@ TEST_F(PlayerControllerTest, AnimationFollowsTheMovement) {
     Joystick().SetAxesOverride(0.0f, 0.0f);
     Step(3);
     EXPECT_EQ(RiderAnimator().CurrentState(), "Vespa Idle");
+}
+
+TEST_F(PlayerControllerTest, MotorcyclePartWithAnUnknownLookKeepsTheGameFromStarting) {
+    const std::vector<JsonFault> faults = CreateGame([](SettingsAssets& assets) {
+        Structs::VisualProperties& part = assets.gameSettings.motorcycleProperties[0].VisualProperties[3];
+        part.mesh = "Sidecar";
+        part.materials = SharedArray<std::string>({"Chrome", "Gold Leaf"});
+    });
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_EQ(faults[0].path, "gameSettings.motorcycleProperties[0].VisualProperties[3].mesh");
+    EXPECT_NE(faults[0].message.find("\"Sidecar\""), std::string::npos) << faults[0].message;
+    EXPECT_NE(faults[0].message.find("settings.json"), std::string::npos) << faults[0].message;
+    EXPECT_EQ(faults[1].path, "gameSettings.motorcycleProperties[0].VisualProperties[3].materials[1]");
 }
 
 struct MissingPartCase {
