@@ -86,7 +86,7 @@ void StateReader::AddFixedPaths() {
          [&s] {
              return json(s.GetGame().Manager().UIManager().inGameUI->warmingCapacityImage->FillAmount());
          }},
-        {"hud.money",
+        {"balanceLabel",
          [&s] {
              return json(s.GetGame().Manager().UIManager().economyUI->currencyTexts.front()->GetText());
          }},
@@ -143,16 +143,12 @@ json StateReader::Read(std::string_view path) const {
         return std::visit([](const auto& v) { return json(v); }, *value);
     }
     if (StartsWith(path, "sound.")) {
-        // "sound.NAME.requested" or "sound.NAME.started"
-        const std::string_view rest = path.substr(6);
-        const auto dot = rest.rfind('.');
-        if (dot == std::string_view::npos) return nullptr;
-        const AudioManager::SoundCounts counts =
-            s.GetGame().Manager().AudioManager().CountsOf(rest.substr(0, dot));
-        const std::string_view field = rest.substr(dot + 1);
-        if (field == "requested") return json(counts.requested);
-        if (field == "started") return json(counts.started);
-        return nullptr;
+        // "sound.NAME": times the game asked for it; "sound.NAME.played": times it started.
+        std::string_view name = path.substr(6);
+        const bool played = name.ends_with(".played");
+        if (played) name.remove_suffix(7);
+        const AudioManager::SoundCounts counts = s.GetGame().Manager().AudioManager().CountsOf(name);
+        return json(played ? counts.started : counts.requested);
     }
     if (StartsWith(path, "pool.idle.")) {
         int id = 0;
@@ -172,8 +168,8 @@ std::vector<std::string> StateReader::DynamicPaths() const {
                    PrefabIds::CaravanRVCourier, PrefabIds::PicnicCustomerA, PrefabIds::PicnicCustomerB})
         paths.push_back("pool.idle." + std::to_string(id));
     for (const Audio& audio : session_->GetGame().Manager().AudioManager().Sounds().audios) {
-        paths.push_back("sound." + audio.soundName + ".requested");
-        paths.push_back("sound." + audio.soundName + ".started");
+        paths.push_back("sound." + audio.soundName);
+        paths.push_back("sound." + audio.soundName + ".played");
     }
     paths.push_back("pref.MoneyAmount");
     paths.push_back("pref.ServeCount");
