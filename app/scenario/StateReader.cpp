@@ -7,6 +7,8 @@
 #include "app/GameSession.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel3D.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,7 +25,9 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerVisuals.h"
 #include "game/stacking/Stacker.h"
+#include "game/town/Area.h"
 #include "game/town/Building.h"
+#include "game/town/BuildingCustomer.h"
 #include "game/town/BuiltTown.h"
 #include "game/town/PizzaShop.h"
 #include "game/ui/EconomyUI.h"
@@ -121,6 +125,21 @@ void StateReader::AddSitePaths() {
         Transform* t = &b.object->transform();
         readers_.push_back({prefix + "x", [t] { return json(t->Position().x); }});
         readers_.push_back({prefix + "z", [t] { return json(t->Position().z); }});
+        const Building* building = b.object->GetComponent<Building>();
+        if (!building) continue;
+        readers_.push_back({prefix + "unlocked", [building] { return json(building->isUnlocked); }});
+        readers_.push_back({prefix + "needPizza", [building] { return json(building->needPizza); }});
+        readers_.push_back({prefix + "price", [building] { return json(building->unlockPrice); }});
+        readers_.push_back({prefix + "customerStack",
+                            [building] { return json(building->Customer->Stacker().Stacks().size()); }});
+        readers_.push_back(
+            {prefix + "label", [building] { return json(building->Customer->IndicatorText->Text()); }});
+    }
+    for (const BuiltArea& a : s.GetGame().Town().areas) {
+        const std::string prefix = "area." + std::to_string(a.layout->id) + ".";
+        const Area* area = a.object->GetComponent<Area>();
+        if (!area) continue;
+        readers_.push_back({prefix + "unlocked", [area] { return json(area->isUnlocked); }});
     }
 }
 
