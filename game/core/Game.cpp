@@ -9,6 +9,7 @@
 #include "engine/render/DirectionalLight.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/AudioDeviceClock.h"
+#include "game/audio/AudioSetup.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GamePrefabs.h"
@@ -16,6 +17,10 @@
 #include "game/core/PoolManager.h"
 #include "game/data/SettingsLoader.h"
 #include "game/economy/EconomyManager.h"
+#include "game/economy/MoneyPickupTemplate.h"
+#include "game/player/MotorcycleMeshes.h"
+#include "game/player/MotorcyclePalette.h"
+#include "game/player/RiderBuilder.h"
 #include "game/town/BuildingMeshes.h"
 #include "game/town/TownBuilder.h"
 #include "game/town/TownContentCheck.h"
@@ -23,6 +28,7 @@
 #include "game/town/TownNavigation.h"
 #include "game/town/TownPalette.h"
 #include "game/town/TownSiteWiring.h"
+#include "game/ui/GameUIBuilder.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -87,7 +93,10 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     const NavBakeResult bake = game->scene_.System<NavMeshWorld>().Bake(NavigationOf(game->town_));
     if (!bake.Ok())
         return {nullptr, {{"", townFile.string() + ": the walkable mesh cannot be baked: " + bake.error}}};
-    WireTownSites(game->town_, *game->managerObject_->GetComponent<LevelManager>());
+    LevelManager& level = *game->managerObject_->GetComponent<LevelManager>();
+    WireTownSites(game->town_, level);
+    level.currentPlayer = &BuildRider(*game->town_.player, game->libraries_, game->services_.audio);
+    BuildGameUI(game->scene_, *game->managerObject_->GetComponent<UIManager>());
     return {std::move(game), {}};
 }
 
@@ -101,8 +110,12 @@ Game::Game(const GameOptions& options, GameServices services, TownLayout layout,
       scene_(options.seed) {
     RegisterBuildingMeshes(meshes_);
     RegisterTownMaterials(materials_);
+    RegisterMotorcycleMeshes(meshes_);
+    RegisterRiderMeshes(meshes_);
+    RegisterMotorcycleMaterials(materials_);
     RegisterGamePrefabs(templates_);
     scene_.System<AudioDeviceClock>().SetDevice(services_.audio);
+    MoneyPickupTemplate::Register(templates_, libraries_);
 }
 
 Game::~Game() = default;
@@ -123,8 +136,9 @@ void Game::BuildManagers() {
     pool.poolParent = &poolParent.transform();
     pool.extendSize = kPoolExtendSize;
     managerObject_->AddComponent<DataManager>(folder_, services_.preferences, assets_.gameSettings);
-    managerObject_->AddComponent<EconomyManager>();
-    managerObject_->AddComponent<AudioManager>();
+    managerObject_->AddComponent<EconomyManager>().currencies = assets_.currencies;
+    // Before the rider is built: its engine takes its loop from the clips installed here.
+    AudioSetup::Install(managerObject_->AddComponent<AudioManager>(), services_.audio, assets_.sounds);
     manager_ = &managerObject_->AddComponent<GameManager>(services_);
 }
 

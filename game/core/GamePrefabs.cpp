@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/PrefabFactory.h"
 #include "game/core/PrefabIds.h"
+#include "game/stacking/PizzaBoxPrefab.h"
 
 namespace {
 // A bare copy carrying only its OPrefabInfo; stands in until the object's real builder exists.
@@ -17,7 +18,7 @@ void RegisterPlaceholder(PrefabFactory& factory, int id, const std::string& name
 
 // Each owner replaces its placeholder with the real builder of the object.
 void RegisterGamePrefabs(PrefabFactory& factory) {
-    RegisterPlaceholder(factory, PrefabIds::PizzaBox, "PizzaBox");
+    RegisterPizzaBoxPrefab(factory);
     RegisterPlaceholder(factory, PrefabIds::MoneyPickup, "MoneyPickup");
     RegisterPlaceholder(factory, PrefabIds::Courier, "Courier");
     RegisterPlaceholder(factory, PrefabIds::CaravanRVCourier, "CaravanRVCourier");

@@ -14,6 +14,7 @@
 #include "game/data/Constants.h"
 #include "game/data/GameSettings.h"
 #include "game/economy/EconomyManager.h"
+#include "game/player/PlayerController.h"
 #include "game/town/Area.h"
 #include "game/town/Building.h"
 #include "game/util/Extensions.h"
@@ -87,7 +88,7 @@ void LevelManager::SetLevel() {
     // 7. The vendor, with the first area's record as that area holds it now.
     //    Call site for VendorAI: vendorAI->Initialize(*gameSettings, vendorData, areas.front()->AreaData());
     // 8. The rider sets itself up from playerData and points the camera at itself.
-    //    Call site for PlayerController: currentPlayer->ResetBehaviour();
+    currentPlayer->ResetBehaviour();
     // 9. The pizza shop resets its hire slot and spawns a courier per hired slot.
     //    Call site for PizzaShop: currentPizzaShop->ResetBehaviour();
     // 10. The caravan RV does the same for its staff and starts its customers.

@@ -1,3 +1,11 @@
 #include "game/ui/UIManager.h"
 
-void UIManager::Initialize() {}
+#include "game/ui/EconomyUI.h"
+#include "game/ui/InGameUI.h"
+
+void UIManager::Initialize() {
+    inGameUI->Initialize();
+    economyUI->Initialize();
+    // Panels of the staff and garage: pizzaShopHireUI and caravanRVHireUI, then upgradeUI are
+    // initialised here, in that order, as they join the game.
+}

@@ -1,9 +1,21 @@
 #pragma once
 #include "engine/scene/Component.h"
 
-// Holds the game's panels and sets them up last in the start order; the UI's owner adds the
-// panels.
+class EconomyUI;
+class HireUI;
+class InGameUI;
+class UpgradeUI;
+
+// Holds the game's five panels and brings them up, last in the start order.
 class UIManager : public Component {
   public:
+    // The HUD, the balance display, both hire panels, then the upgrade panel.
     void Initialize();
+
+    // Set in the scene.
+    InGameUI* inGameUI = nullptr;
+    EconomyUI* economyUI = nullptr;
+    UpgradeUI* upgradeUI = nullptr;
+    HireUI* pizzaShopHireUI = nullptr;
+    HireUI* caravanRVHireUI = nullptr;
 };

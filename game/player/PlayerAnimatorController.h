@@ -1,0 +1,31 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/scene/Component.h"
+
+class Animator;
+class PlayerController;
+struct MotorcycleProperties;
+
+// Switches the rider's animation between the active motorcycle's idle and riding states
+// ("Vespa Idle" / "Riding Vespa" and so on) as the movement starts and stops.
+class PlayerAnimatorController : public Component {
+  public:
+    static constexpr float kPlayDelay = 0.1f;
+
+    PlayerAnimatorController() : Component(Ticks::Update) {}
+
+    // Names the two triggers after the motorcycle and sets the idle one.
+    void Initialize(PlayerController* playerController, const MotorcycleProperties& motorcycleProperties);
+    void Play(std::string_view key);
+    // Sets the trigger a tenth of a second later.
+    Routine PlayDelayed(std::string key);
+
+    void Update() override;
+
+    std::string idle;
+    std::string riding;
+    PlayerController* controller = nullptr;
+    Animator* animator = nullptr;  // the rider model's, set in the scene
+};

@@ -1,0 +1,29 @@
+#include "game/player/RiderSpeechBubble.h"
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel3D.h"
+#include "engine/scene/GameObject.h"
+#include "game/player/PlayerVisuals.h"
+#include "game/player/RiderCameraFacing.h"
+
+namespace {
+constexpr glm::vec3 kBubblePosition{0.0f, 3.6f, 0.0f};
+// Wide enough for the longest line, "I need to upgrade my motorcycle.", at this font size.
+constexpr glm::vec2 kCardSize{4.6f, 0.8f};
+constexpr float kFontSize = 0.3f;
+}  // namespace
+
+void AddSpeechBubble(GameObject& rider, PlayerVisuals& visuals) {
+    const CameraFacing facing = FacingCamera(rider, "OverheatResponse", kBubblePosition);
+    SpriteRenderer& card = RiderChild(facing.content, "Bubble").AddComponent<SpriteRenderer>();
+    card.SetSprite("RoundedRect");
+    card.SetSize(kCardSize);
+    TextLabel3D& text = RiderChild(facing.content, "Text", {0.0f, 0.0f, -0.01f}).AddComponent<TextLabel3D>();
+    text.SetFontSize(kFontSize);
+    text.SetColor({0.15f, 0.12f, 0.12f, 1.0f});
+    text.SetBold(true);
+    text.SetSortingOrder(1);
+    visuals.overheatResponse = &facing.holder;
+    visuals.overheatResponseText = &text;
+    facing.holder.SetActive(false);
+}

@@ -1,0 +1,94 @@
+#include "game/stacking/Stacker.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "engine/math/Interpolation.h"
+#include "engine/math/Rotation.h"
+#include "engine/scene/Scene.h"
+#include "game/core/DataManager.h"
+#include "game/core/GameManager.h"
+#include "game/data/GameSettings.h"
+#include "game/stacking/StackableBase.h"
+
+namespace {
+constexpr float kRotationFollowRate = 8.0f;
+constexpr float kRippleInterval = 0.05f;
+
+// World axes, not the carrier's own: a Forward stack lines up along +z whichever way the
+// carrier faces.
+math::Vec3 OffsetDirection(StackDirection direction) {
+    switch (direction) {
+        case StackDirection::Up:
+            return math::Up;
+        case StackDirection::Forward:
+            return math::Forward;
+    }
+    throw std::out_of_range("stackDirection has no offset direction: " +
+                            std::to_string(static_cast<int>(direction)));
+}
+}  // namespace
+
+void Stacker::Stack(StackableBase& stackable) {
+    if (std::ranges::find(stacks, &stackable) != stacks.end()) return;
+    stacks.push_back(&stackable);
+    stackable.transform().SetParent(stackHolder);
+    StartRoutine(HandleStackScaleCo());
+}
+
+void Stacker::Unstack(StackableBase& stackable, bool poolAfterFinish) {
+    const int index = GetStackIndex(stackable);
+    if (index < 0) return;
+    // Released bottom to top; each release may change the list only through this loop.
+    while (static_cast<int>(stacks.size()) > index) {
+        StackableBase& released = *stacks[static_cast<std::size_t>(index)];
+        released.OnUnstacked(poolAfterFinish);
+        stacks.erase(stacks.begin() + index);
+    }
+}
+
+int Stacker::GetStackIndex(const StackableBase& stack) const {
+    const auto it = std::ranges::find(stacks, &stack);
+    return it == stacks.end() ? -1 : static_cast<int>(it - stacks.begin());
+}
+
+void Stacker::FixedUpdate() {
+    if (GameManager::Instance()) HandleStackMovement();
+}
+
+void Stacker::HandleStackMovement() {
+    if (stacks.empty()) return;
+    const GameSettings& settings = GameManager::Instance()->DataManager().GameSettings();
+    const math::Vec3 offset = OffsetDirection(settings.stackDirection) * settings.stackOffsetBetween;
+    const float step = scene().GetTime().FixedDeltaTime();
+    const float moveFactor = step * settings.stackSpeed;
+    const float turnFactor = step * kRotationFollowRate;
+    const math::Quat carrierRotation = transform().Rotation();
+    // Each box chases the box below it as already moved in this pass, so the lag grows with
+    // the height while moving and a standing tower settles into a straight column.
+    for (std::size_t i = 0; i < stacks.size(); ++i) {
+        Transform& box = stacks[i]->transform();
+        const math::Vec3 target =
+            i == 0 ? followTarget->Position() : stacks[i - 1]->transform().Position() + offset;
+        box.SetPositionAndRotation(math::Lerp(box.Position(), target, moveFactor),
+                                   math::NLerp(box.Rotation(), carrierRotation, turnFactor));
+    }
+}
+
+void Stacker::HandleStackScale() {
+    StartRoutine(HandleStackScaleCo());
+}
+
+Routine Stacker::HandleStackScaleCo() {
+    // Its own copy: boxes stacked or released later do not change this ripple.
+    const std::vector<StackableBase*> snapshot = stacks;
+    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
+        (*it)->OnStacked();
+        co_await WaitSeconds{kRippleInterval};
+    }
+}
+
+void Stacker::ResetBehaviour() {
+    stacks = {};
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "game/core/IResetable.h"
+#include "game/stacking/IStacker.h"
+
+class StackableBase;
+class Transform;
+
+// The pizza stack of a carrier (rider, couriers, customers). Each physics tick every box eases
+// toward a point stackOffsetBetween above (or ahead of) the box below it, so the tower sways
+// behind a moving carrier. The stacker never creates or destroys boxes; the pool owns them.
+class Stacker : public Component, public IStacker, public IResetable {
+  public:
+    Stacker() : Component(Ticks::Fixed) {}
+
+    std::vector<StackableBase*>& Stacks() override { return stacks; }
+    const std::vector<StackableBase*>& Stacks() const override { return stacks; }
+    Transform* StackHolder() const override { return stackHolder; }
+    void SetStackHolder(Transform* holder) { stackHolder = holder; }
+    Transform* FollowTarget() const override { return followTarget; }
+    void SetFollowTarget(Transform* target) { followTarget = target; }
+
+    // Adds the box on top (once) and starts a scale ripple down the stack.
+    void Stack(StackableBase& stackable) override;
+    // Releases the box and every box above it, bottom to top; a box not carried is ignored.
+    void Unstack(StackableBase& stackable, bool poolAfterFinish) override;
+    // Position of the box in Stacks, or -1.
+    int GetStackIndex(const StackableBase& stack) const;
+    // One follow step of every box; throws std::out_of_range on an unknown stackDirection.
+    void HandleStackMovement() override;
+    // Starts a scale ripple without stacking anything.
+    void HandleStackScale();
+    // Punches the boxes carried now from the top down, one every 0.05 s.
+    Routine HandleStackScaleCo();
+    // Forgets every box; they are neither re-parented nor pooled.
+    void ResetBehaviour() override;
+
+    void FixedUpdate() override;
+
+  private:
+    // Set in the scene.
+    Transform* stackHolder = nullptr;
+    Transform* followTarget = nullptr;
+    std::vector<StackableBase*> stacks;
+};

@@ -1,0 +1,28 @@
+#include "game/ui/GameUIBuilder.h"
+
+#include "engine/render/SpriteLibrary.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/FloatingJoystick.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/ui/EconomySprites.h"
+#include "game/ui/EconomyUIBuilder.h"
+#include "game/ui/HudBuilder.h"
+#include "game/ui/HudSprites.h"
+#include "game/ui/UIManager.h"
+
+namespace {
+// Canvas pixels of the 1080 x 1920 layout: a thumb's comfortable reach on a phone.
+constexpr float kJoystickRadius = 160.0f;
+}  // namespace
+
+void BuildGameUI(Scene& scene, UIManager& manager) {
+    RegisterHudSprites(scene.System<SpriteLibrary>());
+    RegisterEconomySprites(scene.System<SpriteLibrary>());
+    Canvas& canvas = UiBuilder::ScreenCanvas(scene, "HUD");
+    // First under the canvas, so everything else draws over it and takes its presses first.
+    UiBuilder(canvas).Empty("Joystick", Place::Fill()).Add<FloatingJoystick>(kJoystickRadius);
+    manager.inGameUI = &BuildInGameUI(canvas);
+    // After the HUD, so flying money icons pass over the heat gauge.
+    manager.economyUI = &BuildEconomyUI(canvas);
+}
