@@ -18,6 +18,7 @@
 #include "game/data/SettingsLoader.h"
 #include "game/economy/EconomyManager.h"
 #include "game/economy/MoneyPickupTemplate.h"
+#include "game/player/MotorcycleLooksCheck.h"
 #include "game/player/MotorcycleMeshes.h"
 #include "game/player/MotorcyclePalette.h"
 #include "game/player/RiderBuilder.h"
@@ -83,6 +84,7 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     std::vector<JsonFault> faults =
         CheckTownContent(game->layout_, game->assets_, game->libraries_, townFile.string());
     Append(faults, CheckTemplates(game->assets_.gamePrefabsData, game->templates_, settingsFile.string()));
+    Append(faults, CheckMotorcycleLooks(game->assets_.gameSettings, game->libraries_, settingsFile.string()));
     if (!faults.empty()) return {nullptr, std::move(faults)};
 
     game->BuildManagers();

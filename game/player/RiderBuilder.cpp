@@ -66,8 +66,8 @@ Animator& AddFigure(GameObject& rider, const LookLibraries& looks) {
     };
     const Piece pieces[] = {{"RiderBody", {0, 0.35f, 0}, {"Jacket"}},
                             {"RiderArms", {0, 0.55f, 0.05f}, {"Jacket"}},
-                            {"RiderHead", {0, 0.95f, 0.02f}, {"Skin"}},
-                            {"RiderHelmet", {0, 1.0f, 0.0f}, {"Helmet", "Visor"}}};
+                            {"RiderHead", {0, 0.84f, 0.02f}, {"Skin"}},
+                            {"RiderHelmet", {0, 0.9f, 0.0f}, {"Helmet", "Visor"}}};
     for (const Piece& piece : pieces) {
         MeshRenderer::Materials materials;
         for (const char* name : piece.materials) materials.push_back(looks.materials.Get(name));

@@ -44,7 +44,11 @@ Bitmap PaintOverheatWarning() {
 }  // namespace
 
 void RegisterHudSprites(SpriteLibrary& sprites) {
-    sprites.Register("HeatGauge", PaintHeatGauge(), glm::vec4(30.0f));
-    sprites.Register("Flame", PaintFlame());
-    sprites.Register("OverheatWarning", PaintOverheatWarning());
+    // Painted once per process: every game (and every test's game) shows the same pictures.
+    static const Bitmap gauge = PaintHeatGauge();
+    static const Bitmap flame = PaintFlame();
+    static const Bitmap warning = PaintOverheatWarning();
+    sprites.Register("HeatGauge", gauge, glm::vec4(30.0f));
+    sprites.Register("Flame", flame);
+    sprites.Register("OverheatWarning", warning);
 }

@@ -155,6 +155,19 @@ TEST_F(PlayerControllerTest, AnimationFollowsTheMovement) {
     EXPECT_EQ(RiderAnimator().CurrentState(), "Vespa Idle");
 }
 
+TEST_F(PlayerControllerTest, MotorcyclePartWithAnUnknownLookKeepsTheGameFromStarting) {
+    const std::vector<JsonFault> faults = CreateGame([](SettingsAssets& assets) {
+        Structs::VisualProperties& part = assets.gameSettings.motorcycleProperties[0].VisualProperties[3];
+        part.mesh = "Sidecar";
+        part.materials = SharedArray<std::string>({"Chrome", "Gold Leaf"});
+    });
+    ASSERT_EQ(faults.size(), 2u);
+    EXPECT_EQ(faults[0].path, "gameSettings.motorcycleProperties[0].VisualProperties[3].mesh");
+    EXPECT_NE(faults[0].message.find("\"Sidecar\""), std::string::npos) << faults[0].message;
+    EXPECT_NE(faults[0].message.find("settings.json"), std::string::npos) << faults[0].message;
+    EXPECT_EQ(faults[1].path, "gameSettings.motorcycleProperties[0].VisualProperties[3].materials[1]");
+}
+
 struct MissingPartCase {
     bool handleBar;
     bool frontWheel;

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/FloatingJoystick.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/player/JoystickInput.h"
+#include "game/ui/GameUIBuilder.h"
+#include "game/ui/InGameUI.h"
+#include "game/ui/UIManager.h"
+
+namespace {
+
+struct Screen {
+    glm::vec2 size;
+};
+
+class GameUILayoutTest : public testing::TestWithParam<Screen> {
+  protected:
+    GameUILayoutTest() {
+        scene.System<EventSystem>().SetScreenSize(GetParam().size);
+        BuildGameUI(scene, manager);
+        manager.Initialize();
+        hud = manager.inGameUI;
+    }
+
+    Scene scene;
+    UIManager& manager = scene.CreateObject("GameManager").AddComponent<UIManager>();
+    InGameUI* hud = nullptr;
+};
+
+// On a phone held upright the gauge spans the top of the screen, clear of the edges, with the
+// warning under it; a press anywhere, even on the HUD, starts the joystick.
+TEST_P(GameUILayoutTest, HeatGaugeSitsAcrossTheTopAndNothingBlocksTheJoystick) {
+    const glm::vec2 screen = GetParam().size;
+    const UiRect gauge = hud->warmingCapacityImage->rectTransform().ScreenRect();
+    EXPECT_GT(gauge.min.y, screen.y * 0.75f);
+    EXPECT_LT(gauge.max.y, screen.y * 0.95f);
+    EXPECT_GT(gauge.min.x, 0.0f);
+    EXPECT_LT(gauge.max.x, screen.x);
+    EXPECT_GT(gauge.Size().x, screen.x * 0.4f) << "wide enough to read the heat at a glance";
+
+    hud->ShowOverheatedIndicator();
+    const UiRect warning = hud->overheatedImage->rectTransform().ScreenRect();
+    EXPECT_LT(warning.max.y, gauge.min.y);
+    EXPECT_GT(warning.min.y, screen.y * 0.6f);
+    EXPECT_GE(hud->overheatedImage->gameObject().GetComponentInChildren<Text>()->FontSize(), 48);
+
+    EventSystem& events = scene.System<EventSystem>();
+    FloatingJoystick& joystick = *FindOnScreenJoystick(scene);
+    for (const glm::vec2 press : {gauge.Center(), warning.Center(), screen * 0.5f}) {
+        events.PointerDown(press);
+        EXPECT_TRUE(joystick.IsDragging()) << press.x << ", " << press.y;
+        events.PointerUp(press);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PortraitScreens, GameUILayoutTest,
+                         testing::Values(Screen{{540, 960}}, Screen{{1080, 1920}}, Screen{{720, 1600}}));
+
+}  // namespace
