@@ -10,6 +10,9 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/AudioDeviceClock.h"
 #include "game/audio/AudioSetup.h"
+#include "game/audio/ClipLibrary.h"
+#include "game/audio/EngineLoops.h"
+#include "game/camera/CameraFollower.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GamePrefabs.h"
@@ -151,7 +154,8 @@ void Game::BuildCameraAndLight() {
     camera.transform().SetPositionAndRotation(layout_.rider.position + settings.cameraOffset,
                                               math::FromEuler(settings.cameraEulerAngles));
     camera.AddComponent<Camera>();
-    // The camera follower (GameManager's cam) joins this object once it exists.
+    // The follower moves this object, so the windowed game renders what it shows.
+    manager_->cam = &camera.AddComponent<CameraFollower>(settings);
 
     GameObject& sun = scene_.CreateObject("Sun");
     sun.transform().SetRotation(math::FromEuler({50, 150, 0}));

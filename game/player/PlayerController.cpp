@@ -5,6 +5,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/camera/CameraFollower.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/data/GameSettings.h"
@@ -57,8 +58,8 @@ void PlayerController::ResetBehaviour() {
     LevelManager& level = Level();
     stacker->StackHolder()->SetParent(level.LevelParent());
     level.SetCurrentPlayer(this);
-    // CameraFollower: `GameManager::Instance()->cam->SetTarget(&transform(), true)` here once it
-    // joins the game (the camera jumps to the rider and the joystick is shown).
+    // The camera jumps to the rider and the joystick is shown.
+    GameManager::Instance()->cam->SetTarget(transform(), true);
 }
 
 void PlayerController::ResetBehaviour(bool completeReset) {
