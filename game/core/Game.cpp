@@ -8,11 +8,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "game/audio/AudioManager.h"
-#include "game/core/AudioDeviceClock.h"
 #include "game/audio/AudioSetup.h"
-#include "game/audio/ClipLibrary.h"
-#include "game/audio/EngineLoops.h"
 #include "game/camera/CameraFollower.h"
+#include "game/core/AudioDeviceClock.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GamePrefabs.h"
@@ -119,8 +117,8 @@ Game::Game(const GameOptions& options, GameServices services, TownLayout layout,
     RegisterRiderMeshes(meshes_);
     RegisterMotorcycleMaterials(materials_);
     RegisterGamePrefabs(templates_);
-    scene_.System<AudioDeviceClock>().SetDevice(services_.audio);
     MoneyPickupTemplate::Register(templates_, libraries_);
+    scene_.System<AudioDeviceClock>().SetDevice(services_.audio);
 }
 
 Game::~Game() = default;

@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/PrefabFactory.h"
 #include "game/core/PrefabIds.h"
+#include "game/player/MoneyMagnet.h"
 #include "game/town/LookBuilder.h"
 
 namespace MoneyPickupTemplate {
@@ -27,6 +28,8 @@ GameObject& Build(Scene& scene, Transform& parent, const LookLibraries& librarie
     money.AddComponent<BoxCollider>(kCoinSize);
     money.AddComponent<SphereCollider>(AttractionRadius).SetTrigger(true);
     money.AddComponent<RigidBody>(Mass);
+    // Last: it takes the body and both colliders above as its own.
+    money.AddComponent<MoneyMagnet>();
     return money;
 }
 

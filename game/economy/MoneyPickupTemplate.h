@@ -10,7 +10,9 @@ namespace MoneyPickupTemplate {
 
 inline constexpr const char* Name = "MoneyPickup";
 inline constexpr float Mass = 1.0f;
-inline constexpr float AttractionRadius = 2.5f;
+// Wider than the 5 units within which the rider collects: a rider who only passes by is
+// noticed while still out of reach, so the pick-up waits its half second and flies after it.
+inline constexpr float AttractionRadius = 7.0f;
 
 // Registers the template's builder, replacing any earlier one of that name. The libraries must
 // outlive the factory.

@@ -18,6 +18,19 @@
 #include "game/ui/EconomyUI.h"
 #include "game/ui/UIManager.h"
 
+namespace {
+
+// The rider's zone collider sits on a child of the rider, but the rider's own object is tagged
+// "Player" too and its body collider meets the zone as well: the rider is whoever carries the
+// collider's rigid body, not simply the collider's parent.
+Transform& RiderOf(const Collider& playerCollider) {
+    if (const RigidBody* body = playerCollider.AttachedRigidbody()) return body->transform();
+    Transform* parent = playerCollider.transform().Parent();
+    return parent ? *parent : playerCollider.transform();
+}
+
+}  // namespace
+
 void MoneyMagnet::Awake() {
     if (!rb) rb = gameObject().GetComponent<RigidBody>();
     if (cols.empty()) cols = gameObject().GetComponents<Collider>();
@@ -25,9 +38,7 @@ void MoneyMagnet::Awake() {
 
 void MoneyMagnet::OnTriggerEnter(Collider& other) {
     if (!other.CompareTag(Constants::Tags::Player)) return;
-    // The rider's collider sits on a child of the rider.
-    Transform* parent = other.transform().Parent();
-    player = parent ? parent : &other.transform();
+    player = &RiderOf(other);
     timer = 0.0f;
     move = true;
 }

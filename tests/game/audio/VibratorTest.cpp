@@ -2,37 +2,40 @@
 
 #include <gtest/gtest.h>
 
-#include "../economy/EconomyTestGame.h"
+#include <vector>
+
+#include "game/core/GameManager.h"
+#include "tests/game/GameFixture.h"
 
 namespace {
 
-using economy_test::EconomyTestGame;
+class VibratorTest : public GameFixture {};
 
-TEST(VibratorTest, PulsesTheRunningGamesHapticsWithTheMediumImpact) {
-    EconomyTestGame game;
+TEST_F(VibratorTest, PulsesTheRunningGamesHapticsWithTheMediumImpact) {
     std::vector<Haptics::Pulse> rumbled;
-    game.haptics.SetRumble([&](const Haptics::Pulse& pulse) { rumbled.push_back(pulse); });
-    game.Start();
+    haptics.SetRumble([&](const Haptics::Pulse& pulse) { rumbled.push_back(pulse); });
+    ASSERT_TRUE(StartGame());
+    const int before = haptics.PulseCount();
     Vibrator::Vibrate();
     Vibrator::Vibrate();
-    EXPECT_EQ(game.haptics.PulseCount(), 2);
-    ASSERT_EQ(rumbled.size(), 2u);
-    EXPECT_EQ(rumbled.front().strength, Haptics::kMediumImpact.strength);
-    EXPECT_EQ(rumbled.front().duration, Haptics::kMediumImpact.duration);
+    EXPECT_EQ(haptics.PulseCount(), before + 2);
+    ASSERT_EQ(rumbled.size(), static_cast<std::size_t>(before + 2));
+    EXPECT_EQ(rumbled.back().strength, Haptics::kMediumImpact.strength);
+    EXPECT_EQ(rumbled.back().duration, Haptics::kMediumImpact.duration);
 }
 
-TEST(VibratorTest, SwitchedOffItIsSilentButStillCounted) {
-    EconomyTestGame game;
+TEST_F(VibratorTest, SwitchedOffItIsSilentButStillCounted) {
     int rumbled = 0;
-    game.haptics.SetRumble([&](const Haptics::Pulse&) { ++rumbled; });
-    game.haptics.SetEnabled(false);
-    game.Start();
+    haptics.SetRumble([&](const Haptics::Pulse&) { ++rumbled; });
+    haptics.SetEnabled(false);
+    ASSERT_TRUE(StartGame());
+    const int before = haptics.PulseCount();
     Vibrator::Vibrate();
-    EXPECT_EQ(game.haptics.PulseCount(), 1);
+    EXPECT_EQ(haptics.PulseCount(), before + 1);
     EXPECT_EQ(rumbled, 0);
 }
 
-TEST(VibratorTest, WithoutARunningGameThereIsNothingToPulse) {
+TEST(VibratorWithoutGameTest, WithoutARunningGameThereIsNothingToPulse) {
     ASSERT_EQ(GameManager::Instance(), nullptr);
     EXPECT_NO_THROW(Vibrator::Vibrate());
 }

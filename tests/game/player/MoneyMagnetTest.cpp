@@ -4,72 +4,63 @@
 
 #include <algorithm>
 
-#include "../economy/EconomyTestGame.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/physics/SphereCollider.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/LevelManager.h"
 #include "game/core/OPrefabInfo.h"
+#include "game/core/PoolManager.h"
 #include "game/core/PrefabIds.h"
+#include "game/economy/MoneyPickupTemplate.h"
+#include "game/player/PlayerController.h"
+#include "tests/game/economy/EconomyFixture.h"
 
 namespace {
 
-using economy_test::EconomyTestGame;
+// Money lies beside the rider's lane along z = 5, 6.5 units away at its nearest: inside the
+// pick-up's zone, outside the collection distance.
+constexpr glm::vec3 kBesideTheLane{0.0f, 0.1f, -1.5f};
+constexpr float kLaneZ = 5.0f;
+constexpr float kFrame = 1.0f / 60.0f;  // the fixture's frame time
 
-// Wider than the collection distance, so that a rider can touch the zone and still be too far
-// away to collect at once.
-constexpr float kZoneRadius = 8.0f;
-
-// The town's parts these tests need: ground, a money template in the pool and a rider whose
-// "Player" collider sits on a child, moved by the test like a kinematic vehicle.
-struct MoneyMagnetTest : ::testing::Test {
-    EconomyTestGame game;
-    GameObject* rider = nullptr;
-
+class MoneyMagnetTest : public EconomyFixture {
+  protected:
     void SetUp() override {
-        game.templates.Register("MoneyPickup", [](Scene& scene, Transform& parent) -> GameObject& {
-            GameObject& money = CreatePrefabRoot(scene, parent, PrefabIds::MoneyPickup, "MoneyPickup");
-            money.AddComponent<BoxCollider>(glm::vec3(0.8f, 0.14f, 0.8f));
-            money.AddComponent<SphereCollider>(kZoneRadius).SetTrigger(true);
-            money.AddComponent<RigidBody>(1.0f);
-            money.AddComponent<MoneyMagnet>();
-            return money;
-        });
-        game.prefabData.PrefabDataList.push_back({PrefabIds::MoneyPickup, "MoneyPickup", 4});
-        game.settings.moneyMaximumMoneyInScene = 10;
-        game.Start();
-
-        GameObject& ground = game.scene.CreateObject("Ground");
-        ground.transform().SetPosition({0.0f, -0.5f, 0.0f});
-        ground.AddComponent<BoxCollider>(glm::vec3(400.0f, 1.0f, 400.0f));
-
-        rider = &game.scene.CreateObject("Rider");
-        rider->AddComponent<RigidBody>(1.0f).SetKinematic(true);
-        GameObject& body = game.scene.CreateObject("Body", &rider->transform());
-        body.SetTag("Player");
-        body.transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
-        body.AddComponent<BoxCollider>(glm::vec3(0.8f, 1.0f, 1.6f));
-        PlaceRider({-100.0f, 0.0f, 0.0f});
+        ASSERT_TRUE(StartGame([](SettingsAssets& assets) {
+            assets.gameSettings.moneyEarnByPizza = 5.0f;
+            assets.gameSettings.moneyMaximumMoneyInScene = 10;
+        }));
+        AddGround();
     }
 
-    void PlaceRider(glm::vec3 position) { rider->transform().SetPosition(position); }
+    // The town's ground as a solid, for the pick-ups to land on and the rider to ride on.
+    void AddGround() {
+        GameObject& ground = GetScene().CreateObject("TestGround");
+        ground.transform().SetPosition({0.0f, -0.5f, 0.0f});
+        ground.AddComponent<BoxCollider>(glm::vec3(60.0f, 1.0f, 60.0f));
+    }
+
+    Transform& Rider() { return Level().CurrentPlayer()->transform(); }
+    void PlaceRider(glm::vec3 position) { Rider().SetPosition(position); }
 
     // A pick-up as a payer leaves it: in the level, active, listed twice.
     MoneyMagnet& Drop(glm::vec3 position) {
-        OPrefabInfo& info = game.Pool().GetFromPool(PrefabIds::MoneyPickup);
-        info.transform().SetParent(&game.level->transform());
+        OPrefabInfo& info = Pool().GetFromPool(PrefabIds::MoneyPickup);
+        info.transform().SetParent(Level().LevelParent());
         info.transform().SetPosition(position);
         info.gameObject().SetActive(true);
-        game.Level().CurrentObjects().push_back(&info.transform());
-        game.Level().currentMoneys.push_back(&info);
+        Level().CurrentObjects().push_back(&info.transform());
+        Level().currentMoneys.push_back(&info);
         return *info.gameObject().GetComponent<MoneyMagnet>();
     }
 
     // Moves the rider along +x at `speed` for `seconds`, one frame at a time.
     template <class EachFrame>
     void Drive(float speed, float seconds, EachFrame&& eachFrame) {
-        for (float t = 0.0f; t < seconds; t += EconomyTestGame::kFrame) {
-            PlaceRider(rider->transform().Position() + glm::vec3(speed * EconomyTestGame::kFrame, 0, 0));
-            game.Step();
+        for (float t = 0.0f; t < seconds; t += kFrame) {
+            PlaceRider(Rider().Position() + glm::vec3(speed * kFrame, 0.0f, 0.0f));
+            Step();
             eachFrame();
         }
     }
@@ -77,32 +68,41 @@ struct MoneyMagnetTest : ::testing::Test {
         Drive(speed, seconds, [] {});
     }
 
-    bool InPool(const MoneyMagnet& money) const {
-        return game.Pool().IsPooled(*money.gameObject().GetComponent<OPrefabInfo>());
+    bool InPool(const MoneyMagnet& money) {
+        return Pool().IsPooled(*money.gameObject().GetComponent<OPrefabInfo>());
     }
-    bool Listed(const MoneyMagnet& money) const {
-        const auto& objects = game.Level().currentObjects;
-        const auto& moneys = game.Level().currentMoneys;
-        return std::ranges::count(objects, &money.transform()) +
-                   std::ranges::count(moneys, money.gameObject().GetComponent<OPrefabInfo>()) >
-               0;
+    bool Listed(const MoneyMagnet& money) {
+        const OPrefabInfo* info = money.gameObject().GetComponent<OPrefabInfo>();
+        return std::ranges::count(Level().currentObjects, &money.transform()) > 0 ||
+               std::ranges::count(Level().currentMoneys, info) > 0;
     }
-    float DistanceToRider(const MoneyMagnet& money) const {
-        return glm::distance(money.transform().Position(), rider->transform().Position());
+    float DistanceToRider(const MoneyMagnet& money) {
+        return glm::distance(money.transform().Position(), Rider().Position());
+    }
+    // Until the rider has met the pick-up's zone (a couple of frames at most).
+    void StepUntilAttracted(const MoneyMagnet& money) {
+        for (int frame = 0; frame < 5 && !money.move; ++frame) Step();
     }
 };
 
-TEST_F(MoneyMagnetTest, ARiderThatPassesAndDrivesOnIsFollowedAndCollectsOnceWithinFiveUnits) {
-    MoneyMagnet& money = Drop({0.0f, 0.1f, 0.0f});
-    game.Run(1.0f);  // it settles on the ground
-    PlaceRider({-12.0f, 0.0f, 6.5f});
+TEST_F(MoneyMagnetTest, TheMoneyTemplateCarriesTheMagnetWithItsBodyAndBothColliders) {
+    MoneyMagnet& money = Drop(kBesideTheLane);
+    EXPECT_EQ(money.rb, money.gameObject().GetComponent<RigidBody>());
+    ASSERT_EQ(money.cols.size(), 2u);
+    EXPECT_GT(MoneyPickupTemplate::AttractionRadius, MoneyMagnet::kCollectDistance)
+        << "a rider passing by is noticed out of reach";
+}
 
-    // Past the edge of the zone, never nearer than 6.5 units, and on at 12 units a second.
+TEST_F(MoneyMagnetTest, ARiderThatPassesAndDrivesOnIsFollowedAndCollectsOnceWithinFiveUnits) {
+    MoneyMagnet& money = Drop(kBesideTheLane);
+    PlaceRider({-12.0f, 0.0f, kLaneZ});
+    StepSeconds(1.0f);  // it settles on the ground
+
     bool attracted = false;
     bool physicalDuringWait = true;
     float distanceWhenFlying = -1.0f;
     float distanceWhenCollected = -1.0f;
-    Drive(12.0f, 3.0f, [&] {
+    Drive(12.0f, 2.0f, [&] {
         if (InPool(money)) {
             if (distanceWhenCollected < 0.0f) distanceWhenCollected = DistanceToRider(money);
             return;
@@ -117,105 +117,104 @@ TEST_F(MoneyMagnetTest, ARiderThatPassesAndDrivesOnIsFollowedAndCollectsOnceWith
     EXPECT_GT(distanceWhenFlying, MoneyMagnet::kCollectDistance) << "the rider had driven on by then";
     ASSERT_GE(distanceWhenCollected, 0.0f) << "it followed the rider and was collected";
     EXPECT_LE(distanceWhenCollected, MoneyMagnet::kCollectDistance);
-    Drive(12.0f, 1.0f);
-    EXPECT_EQ(game.Balance(), 5.0f) << "collected once";
-    EXPECT_EQ(game.Audio().CountsOf("coin").requested, 1);
+    EXPECT_EQ(Balance(), 5.0f) << "collected once";
+    EXPECT_EQ(Audio().CountsOf("coin").requested, 1);
     EXPECT_FALSE(Listed(money));
 }
 
-TEST_F(MoneyMagnetTest, ARiderThatStopsOnItCollectsItInTheNextFrameWithoutWaiting) {
-    MoneyMagnet& money = Drop({0.0f, 0.1f, 0.0f});
-    game.Run(0.5f);
-    PlaceRider({0.5f, 0.0f, 0.0f});
-    for (int frame = 0; frame < 4 && !InPool(money); ++frame) game.Step();
+TEST_F(MoneyMagnetTest, ARiderThatStopsWithinFiveUnitsCollectsInTheNextFrameWithoutWaiting) {
+    MoneyMagnet& money = Drop(kBesideTheLane);
+    PlaceRider({-12.0f, 0.0f, kLaneZ});
+    StepSeconds(0.5f);
+    PlaceRider(kBesideTheLane + glm::vec3(0.0f, -0.1f, 3.0f));
+    for (int frame = 0; frame < 4 && !InPool(money); ++frame) Step();
     EXPECT_TRUE(InPool(money));
-    EXPECT_EQ(game.Balance(), 5.0f);
+    EXPECT_EQ(Balance(), 5.0f);
 }
 
 TEST_F(MoneyMagnetTest, CollectingThreePickUpsPaysThreeTimesAndPlaysThreeCoins) {
-    MoneyMagnet& a = Drop({0.0f, 0.1f, 0.0f});
-    MoneyMagnet& b = Drop({4.0f, 0.1f, 1.0f});
-    MoneyMagnet& c = Drop({8.0f, 0.1f, -1.0f});
-    game.Run(0.5f);
-    PlaceRider({-5.0f, 0.0f, 0.0f});
-    Drive(8.0f, 4.0f);
+    MoneyMagnet& a = Drop(kBesideTheLane);
+    MoneyMagnet& b = Drop(kBesideTheLane + glm::vec3(4.0f, 0.0f, 1.0f));
+    MoneyMagnet& c = Drop(kBesideTheLane + glm::vec3(8.0f, 0.0f, -1.0f));
+    PlaceRider({-12.0f, 0.0f, kLaneZ});
+    StepSeconds(0.5f);
+    Drive(8.0f, 3.5f);
     EXPECT_TRUE(InPool(a) && InPool(b) && InPool(c));
-    EXPECT_EQ(game.Balance(), 3.0f * game.settings.moneyEarnByPizza);
-    EXPECT_EQ(game.Audio().CountsOf("coin").requested, 3);
-    EXPECT_EQ(game.Audio().CountsOf("coin").started, 3);
-    EXPECT_EQ(game.preferences.GetFloat("MoneyAmount", -1.0f), 15.0f);
+    EXPECT_EQ(Balance(), 15.0f);
+    EXPECT_EQ(SavedBalance(), 15.0f);
+    EXPECT_EQ(Audio().CountsOf("coin").requested, 3);
+    EXPECT_EQ(Audio().CountsOf("coin").started, 3);
 }
 
-TEST_F(MoneyMagnetTest, ACollectedPickUpComesBackRestingAndSendsAnIcon) {
-    MoneyMagnet& money = Drop({0.0f, 0.1f, 0.0f});
-    game.Run(0.5f);
-    PlaceRider({-3.0f, 0.0f, 0.0f});
-    for (int frame = 0; frame < 4 && !InPool(money); ++frame) game.Step();
+TEST_F(MoneyMagnetTest, ACollectedPickUpGoesBackRestingAndSendsAnIcon) {
+    MoneyMagnet& money = Drop(kBesideTheLane);
+    PlaceRider({-12.0f, 0.0f, kLaneZ});
+    StepSeconds(0.5f);
+    PlaceRider(kBesideTheLane + glm::vec3(0.0f, -0.1f, 3.0f));
+    for (int frame = 0; frame < 4 && !InPool(money); ++frame) Step();
     ASSERT_TRUE(InPool(money));
     EXPECT_FALSE(money.move);
     EXPECT_FALSE(money.rb->IsKinematic());
     for (const Collider* collider : money.cols) EXPECT_TRUE(collider->Enabled());
-    EXPECT_EQ(money.cols.size(), 2u);
-    const auto& floating = game.display->floatingImages;
-    EXPECT_EQ(std::ranges::count_if(floating, [](Image* i) { return i->gameObject().ActiveSelf(); }), 1)
-        << "the icon is still on its way";
+    EXPECT_EQ(VisibleFloatingImages(), 1) << "the icon is on its way to the balance";
 }
 
 TEST_F(MoneyMagnetTest, OnlyThePlayerTagCounts) {
-    MoneyMagnet& money = Drop({0.0f, 0.1f, 0.0f});
-    rider->transform().GetChild(0)->gameObject().SetTag("Untagged");
-    game.Run(0.5f);
-    PlaceRider({-3.0f, 0.0f, 0.0f});
-    Drive(6.0f, 1.0f);
+    MoneyMagnet& money = Drop(kBesideTheLane);
+    PlaceRider({-12.0f, 0.0f, kLaneZ});
+    Rider().gameObject().SetTag("Untagged");
+    Rider().Find("PlayerTrigger")->gameObject().SetTag("Untagged");
+    StepSeconds(0.5f);
+    Drive(12.0f, 2.0f);
     EXPECT_FALSE(money.move);
     EXPECT_FALSE(InPool(money));
-    EXPECT_EQ(game.Balance(), 0.0f);
+    EXPECT_EQ(Balance(), 0.0f);
 }
 
 // With a limit of 3, two pick-ups lying and one collected leave room for a third: the
 // collected one no longer counts, and clearing the level returns only those still lying.
 TEST_F(MoneyMagnetTest, ACollectedPickUpLeavesTheLevelsListsForGood) {
-    game.settings.moneyMaximumMoneyInScene = 3;
-    MoneyMagnet& collected = Drop({0.0f, 0.1f, 0.0f});
-    MoneyMagnet& lying = Drop({0.0f, 0.1f, 40.0f});
-    game.Run(0.5f);
-    PlaceRider({-3.0f, 0.0f, 0.0f});
-    Drive(12.0f, 1.0f);
+    StopGame();
+    ASSERT_TRUE(StartGame([](SettingsAssets& assets) {
+        assets.gameSettings.moneyEarnByPizza = 5.0f;
+        assets.gameSettings.moneyMaximumMoneyInScene = 3;
+    }));
+    AddGround();
+    MoneyMagnet& collected = Drop(kBesideTheLane);
+    MoneyMagnet& lying = Drop({-24.0f, 0.1f, 14.0f});
+    PlaceRider({-12.0f, 0.0f, kLaneZ});
+    StepSeconds(0.5f);
+    Drive(12.0f, 1.5f);
     ASSERT_TRUE(InPool(collected));
     EXPECT_FALSE(Listed(collected));
-    MoneyMagnet& third = Drop({0.0f, 0.1f, -40.0f});
-    game.Run(0.5f);
+    MoneyMagnet& third = Drop({24.0f, 0.1f, 14.0f});
+    StepSeconds(0.5f);
     EXPECT_FALSE(InPool(lying)) << "two lying pick-ups stay under the limit";
     EXPECT_FALSE(InPool(third));
-    EXPECT_EQ(game.Balance(), 5.0f);
+    EXPECT_EQ(Balance(), 5.0f);
 
-    game.Level().ClearLevel();
+    Level().ClearLevel();
     EXPECT_TRUE(InPool(lying) && InPool(third));
-    EXPECT_EQ(
-        std::ranges::count(game.Pool().pooledObjects, collected.gameObject().GetComponent<OPrefabInfo>()), 1);
+    EXPECT_EQ(std::ranges::count(Pool().pooledObjects, collected.gameObject().GetComponent<OPrefabInfo>()),
+              1);
 }
 
 TEST_F(MoneyMagnetTest, APickUpTakenBackMidFlightComesOutOfThePoolResting) {
-    MoneyMagnet& money = Drop({0.0f, 0.1f, 0.0f});
-    game.Run(0.5f);
-    PlaceRider({0.0f, 0.0f, 7.0f});
-    game.Step();
-    game.Step();
+    MoneyMagnet& money = Drop(kBesideTheLane);
+    PlaceRider({-12.0f, 0.0f, kLaneZ});
+    StepSeconds(0.5f);
+    PlaceRider({0.0f, 0.0f, kLaneZ});
+    StepUntilAttracted(money);
     ASSERT_TRUE(money.move);
-    PlaceRider({0.0f, 0.0f, 60.0f});
-    game.Run(0.6f);
-    ASSERT_TRUE(money.move);
+    PlaceRider({0.0f, 0.0f, 16.0f});
+    StepSeconds(0.6f);
     ASSERT_TRUE(money.rb->IsKinematic()) << "flying";
-    game.Level().ClearLevel();
+    Level().ClearLevel();
     EXPECT_FALSE(money.move);
     EXPECT_FALSE(money.rb->IsKinematic());
     for (const Collider* collider : money.cols) EXPECT_TRUE(collider->Enabled());
-
-    MoneyMagnet* again = nullptr;
-    while (again != &money) again = &Drop({0.0f, 0.1f, 0.0f});  // oldest idle copy first
-    game.Run(1.0f);
-    EXPECT_FALSE(InPool(money)) << "no rider is near: it stays on the ground";
-    EXPECT_EQ(game.Balance(), 0.0f);
+    EXPECT_EQ(money.player, nullptr) << "its next use starts without a rider to fly to";
+    EXPECT_EQ(Balance(), 0.0f);
 }
 
 }  // namespace

@@ -6,34 +6,32 @@
 #include <string>
 #include <vector>
 
-#include "../economy/EconomyTestGame.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/economy/EconomyManager.h"
+#include "tests/game/economy/EconomyFixture.h"
+#include "tests/support/AllocationCounter.h"
 
 namespace {
-
-using economy_test::EconomyTestGame;
-
-int VisibleCount(const std::vector<Image*>& images) {
-    return static_cast<int>(
-        std::ranges::count_if(images, [](Image* i) { return i->gameObject().ActiveSelf(); }));
-}
 
 bool IsPlainNumber(const std::string& label) {
     return !label.empty() && label.find_first_not_of("0123456789.") == std::string::npos;
 }
 
-TEST(EconomyUITest, RollingFrom899To1000GoesThroughFractionsThenTheShortForm) {
-    EconomyTestGame game;
-    game.Start();
-    game.Run(0.1f);
-    game.display->UpdateCurrencyText(CurrencyType::Money, 899.0f, 1000.0f);
+class EconomyUITest : public EconomyFixture {
+  protected:
+    void SetUp() override { ASSERT_TRUE(StartGame()); }
+};
+
+TEST_F(EconomyUITest, RollingFrom899To1000GoesThroughFractionsThenTheShortForm) {
+    Display().UpdateCurrencyText(CurrencyType::Money, 899.0f, 1000.0f);
     std::vector<std::string> shown;
-    game.Step(0.0f);  // the roll's first update, before any time has passed
-    shown.push_back(game.Label());
+    GetGame().Frame(0.0f);  // the roll's first update, before any time has passed
+    shown.push_back(Label());
     for (int i = 0; i < 1100; ++i) {
-        game.Step(0.001f);
-        if (shown.back() != game.Label()) shown.push_back(game.Label());
+        GetGame().Frame(0.001f);
+        if (shown.back() != Label()) shown.push_back(Label());
     }
     ASSERT_GE(shown.size(), 4u);
     EXPECT_EQ(shown.front(), "899");
@@ -48,56 +46,58 @@ TEST(EconomyUITest, RollingFrom899To1000GoesThroughFractionsThenTheShortForm) {
         << "every value from 900 up shows 0.9K until 1000";
 }
 
-TEST(EconomyUITest, OverlappingRollsEndOnTheNewestBalance) {
-    EconomyTestGame game;
-    game.Start();
-    game.Economy().EarnCurrency(CurrencyType::Money, 5.0f);
-    game.Run(0.5f);
-    game.Economy().EarnCurrency(CurrencyType::Money, 5.0f);
-    game.Run(1.1f);
-    EXPECT_EQ(game.Label(), "10");
+TEST_F(EconomyUITest, OverlappingRollsEndOnTheNewestBalance) {
+    Economy().EarnCurrency(CurrencyType::Money, 5.0f);
+    StepSeconds(0.5f);
+    Economy().EarnCurrency(CurrencyType::Money, 5.0f);
+    StepSeconds(1.1f);
+    EXPECT_EQ(Label(), "10");
 }
 
-TEST(EconomyUITest, InitializeGivesTheIconTheCurrencySprite) {
-    EconomyTestGame game;
-    game.Start();
-    EXPECT_EQ(game.display->currenyImages.front()->Sprite(), "MoneyIcon");
-    EXPECT_EQ(game.display->_currencyTypesImages.at(CurrencyType::Money),
-              game.display->currenyImages.front());
-    EXPECT_EQ(game.display->_currencyTypesTexts.at(CurrencyType::Money), game.display->currencyTexts.front());
+TEST_F(EconomyUITest, InitializeMapsTheLedgersCurrencyToItsLabelAndIcon) {
+    EXPECT_EQ(Display().currenyImages.front()->Sprite(), "MoneyIcon");
+    EXPECT_EQ(Display()._currencyTypesImages.at(CurrencyType::Money), Display().currenyImages.front());
+    EXPECT_EQ(Display()._currencyTypesTexts.at(CurrencyType::Money), Display().currencyTexts.front());
+    EXPECT_EQ(VisibleFloatingImages(), 0) << "the floating images wait hidden";
 }
 
-TEST(EconomyUITest, FlightsAreCappedByTheFloatingImagesAndEachLandingPulses) {
-    EconomyTestGame game;
-    game.floatingImages = 3;
-    game.Start();
-    GameObject& pickUp = game.scene.CreateObject("Money");
-    pickUp.transform().SetPosition({0.0f, 0.0f, 10.0f});
-    const int pulsesBefore = game.haptics.PulseCount();
+TEST_F(EconomyUITest, FlightsAreCappedByTheFloatingImagesAndEachLandingPulses) {
+    Display().floatingImages.resize(3);
+    Transform& spawn = SpawnPointAt({500.0f, 700.0f}, {1080, 1920});
+    const int pulsesBefore = haptics.PulseCount();
 
-    for (int i = 0; i < 5; ++i) game.display->AnimateEarn(CurrencyType::Money, pickUp.transform());
-    EXPECT_EQ(VisibleCount(game.display->floatingImages), 3);
-    game.Run(0.9f);
-    EXPECT_EQ(game.haptics.PulseCount(), pulsesBefore) << "still flying";
-    game.Run(0.2f);
-    EXPECT_EQ(VisibleCount(game.display->floatingImages), 0);
-    EXPECT_EQ(game.haptics.PulseCount(), pulsesBefore + 3);
+    for (int i = 0; i < 5; ++i) Display().AnimateEarn(CurrencyType::Money, spawn);
+    EXPECT_EQ(VisibleFloatingImages(), 3);
+    StepSeconds(0.9f);
+    EXPECT_EQ(haptics.PulseCount(), pulsesBefore) << "still flying";
+    StepSeconds(0.2f);
+    EXPECT_EQ(VisibleFloatingImages(), 0);
+    EXPECT_EQ(haptics.PulseCount(), pulsesBefore + 3);
 
-    game.display->AnimateEarn(CurrencyType::Money, pickUp.transform());
-    EXPECT_EQ(VisibleCount(game.display->floatingImages), 1) << "landed images are free again";
+    Display().AnimateEarn(CurrencyType::Money, spawn);
+    EXPECT_EQ(VisibleFloatingImages(), 1) << "landed images are free again";
 }
 
-TEST(EconomyUITest, AFlightLooksLikeTheIconAndLandsOnIt) {
-    EconomyTestGame game;
-    game.Start();
-    GameObject& pickUp = game.scene.CreateObject("Money");
-    pickUp.transform().SetPosition({2.0f, -1.0f, 10.0f});
-    game.display->AnimateEarn(CurrencyType::Money, pickUp.transform());
-    Image& floating = *game.display->floatingImages.front();
-    const Image& icon = *game.display->currenyImages.front();
+TEST_F(EconomyUITest, AFlightReusesItsImageAndAllocatesNothing) {
+    Transform& spawn = SpawnPointAt({500.0f, 700.0f}, {1080, 1920});
+    Display().AnimateEarn(CurrencyType::Money, spawn);  // warms the tween storage
+    StepSeconds(1.1f);
+    const std::size_t objects = GetScene().Objects().size();
+    const std::uint64_t before = AllocationCounter::NewCount();
+    Display().AnimateEarn(CurrencyType::Money, spawn);
+    EXPECT_EQ(AllocationCounter::NewCount() - before, 0u);
+    StepSeconds(1.1f);
+    EXPECT_EQ(GetScene().Objects().size(), objects);
+}
+
+TEST_F(EconomyUITest, AFlightLooksLikeTheIconAndLandsOnIt) {
+    Transform& spawn = SpawnPointAt({300.0f, 1500.0f}, {1080, 1920});
+    Display().AnimateEarn(CurrencyType::Money, spawn);
+    Image& floating = *Display().floatingImages.front();
+    const Image& icon = *Display().currenyImages.front();
     EXPECT_EQ(floating.Sprite(), icon.Sprite());
     EXPECT_EQ(floating.rectTransform().Size(), icon.rectTransform().Size());
-    game.Run(1.05f);
+    StepSeconds(1.05f);
     EXPECT_FALSE(floating.gameObject().ActiveSelf());
     const glm::vec3 landed = floating.transform().Position();
     const glm::vec3 target = icon.transform().Position();
@@ -107,7 +107,7 @@ TEST(EconomyUITest, AFlightLooksLikeTheIconAndLandsOnIt) {
 
 // The start is the spawn point's screen position measured from the screen's whole-pixel centre,
 // in canvas pixels.
-TEST(EconomyUITest, AFlightStartsOverTheSpawnPointOnScreen) {
+TEST_F(EconomyUITest, AFlightStartsOverTheSpawnPointOnScreen) {
     const struct {
         glm::ivec2 screen;
         glm::vec2 spawnPixel;
@@ -119,18 +119,16 @@ TEST(EconomyUITest, AFlightStartsOverTheSpawnPointOnScreen) {
         {{541, 961}, {270.0f, 480.0f}, {0.0f, 0.0f}},    // halves of odd sizes are whole pixels
     };
     for (const auto& c : cases) {
-        EconomyTestGame game;
-        game.Start();
-        game.scene.System<EventSystem>().SetScreenSize(glm::vec2(c.screen));
-        game.camera->SetPixelSize(c.screen.x, c.screen.y);
-        game.Step();
-        GameObject& pickUp = game.scene.CreateObject("Money");
-        pickUp.transform().SetPosition(game.camera->ScreenToWorldPoint({c.spawnPixel, 12.0f}));
-        game.display->AnimateEarn(CurrencyType::Money, pickUp.transform());
-        const float scale = game.display->gameObject().GetComponentInParent<Canvas>()->ScaleFactor();
-        const glm::vec2 start = game.display->floatingImages.front()->rectTransform().AnchoredPosition();
+        Transform& spawn = SpawnPointAt(c.spawnPixel, c.screen);
+        Display().AnimateEarn(CurrencyType::Money, spawn);
+        const float scale = Display().gameObject().GetComponentInParent<Canvas>()->ScaleFactor();
+        const auto flying = std::ranges::find_if(Display().floatingImages,
+                                                 [](Image* i) { return i->gameObject().ActiveSelf(); });
+        ASSERT_NE(flying, Display().floatingImages.end());
+        const glm::vec2 start = (*flying)->rectTransform().AnchoredPosition();
         EXPECT_NEAR(start.x, c.offsetPixels.x / scale, 0.05f) << c.screen.x;
         EXPECT_NEAR(start.y, c.offsetPixels.y / scale, 0.05f) << c.screen.x;
+        StepSeconds(1.1f);  // lands, freeing the image
     }
 }
 
