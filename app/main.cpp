@@ -8,6 +8,9 @@
 #ifdef PIZZA_RIDER_WINDOWED
 #include "app/GameSession.h"
 #include "app/windowed/WindowedRunner.h"
+#include "game/core/GameManager.h"
+#include "game/ui/SettingsUI.h"
+#include "game/ui/UIManager.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -26,10 +29,25 @@ int main(int argc, char** argv) {
     GameSession session(options, GameSession::Sound::Device, PrintToStderr);
     if (!session.CreateGame()) return 1;
     Game& game = session.GetGame();
+    Haptics& haptics = session.GetHaptics();
+    AudioDevice& audio = session.Audio();
+    // M flips the settings panel's sound switch; a minimised window is silent and gets the
+    // player's choice back on restore.
     WindowedGame windowed;
-    windowed.build = [&](Scene&) { game.Start(); };
-    windowed.quit = [&] { game.Quit(); };
-    windowed.mute = [&](bool muted) { session.Audio().SetMuted(muted); };
+    windowed.build = [&](Scene&, const WindowServices& window) {
+        haptics.SetRumble([rumble = window.rumble](const Haptics::Pulse& pulse) {
+            rumble(pulse.strength, static_cast<int>(pulse.duration.count()));
+        });
+        game.Start();
+    };
+    windowed.frame = [&](float dt) { game.Frame(dt); };
+    windowed.quit = [&] {
+        game.Quit();
+        haptics.SetRumble({});  // the gamepad goes with the window
+    };
+    auto settings = [&]() -> SettingsUI& { return *game.Manager().UIManager().settingsUI; };
+    windowed.toggleMute = [&] { settings().SetSoundOn(!settings().SoundOn()); };
+    windowed.pause = [&](bool paused) { audio.SetMuted(paused || !settings().SoundOn()); };
     return RunWindowed(options, game.GetScene(), windowed);
 #else
     std::cerr << "pizza-rider: this build has no window; run it with --headless\n";

@@ -18,6 +18,7 @@
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/render/gl/Screenshot.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 
@@ -42,8 +43,7 @@ class WindowLoop {
           window_({"Pizza Rider", options.windowWidth, options.windowHeight, !options.benchRender}) {
         events_.quit = [this] { running_ = false; };
         events_.toggleMute = [this] {
-            muted_ = !muted_;
-            if (game_.mute) game_.mute(muted_);
+            if (game_.toggleMute) game_.toggleMute();
         };
         events_.minimisedChanged = [this](bool minimised) {
             paused_ = minimised;
@@ -52,9 +52,14 @@ class WindowLoop {
     }
 
     int Run() {
-        if (game_.build) game_.build(scene_);
+        WindowServices services;
+        services.rumble = [this](float strength, int milliseconds) {
+            return input_.Rumble(strength, milliseconds);
+        };
+        if (game_.build) game_.build(scene_, services);
         scene_.SetInputSampler([this] {
-            if (game_.input) game_.input(input_.Input());
+            EventSystem& events = scene_.System<EventSystem>();
+            for (const InputState& state : input_.States()) events.ProcessInput(state);
         });
         const bool fixedRun = options_.screenshot || options_.benchRender;
         std::vector<double> frameTimes;
@@ -72,7 +77,11 @@ class WindowLoop {
             last = start;
             const glm::ivec2 size = window_.DrawableSize();
             SizeCameras(scene_, size);
-            scene_.Frame(fixedRun ? options_.frameTime : std::clamp(real, 0.0f, kLongestFrame));
+            const float dt = fixedRun ? options_.frameTime : std::clamp(real, 0.0f, kLongestFrame);
+            if (game_.frame)
+                game_.frame(dt);
+            else
+                scene_.Frame(dt);
             renderer_.Render(scene_, size.x, size.y);
             if (options_.screenshot && frame == options_.FramesToRender()) {
                 SaveScreenshot(*options_.screenshot, size.x, size.y);
@@ -110,7 +119,6 @@ class WindowLoop {
     WindowEvents events_;
     bool running_ = true;
     bool paused_ = false;
-    bool muted_ = false;
 };
 
 }  // namespace

@@ -2,20 +2,27 @@
 #include <functional>
 
 #include "app/AppOptions.h"
-#include "engine/platform/sdl/WindowInput.h"
 
 class Scene;
 
+// What the window offers the game while the loop runs (not after RunWindowed returns).
+struct WindowServices {
+    // Rumbles the gamepad, strength 0..1; false when there is none that can.
+    std::function<bool(float strength, int milliseconds)> rumble;
+};
+
 // What the game plugs into the window loop.
 struct WindowedGame {
-    std::function<void(Scene&)> build;              // fills the scene, once the window and GL exist
-    std::function<void(const WindowInput&)> input;  // each frame, when the scene samples input
-    std::function<void()> quit;                     // the window closes or the run ends
-    std::function<void(bool muted)> mute;           // M toggles it
-    std::function<void(bool paused)> pause;         // minimising pauses, restoring resumes
+    std::function<void(Scene&, const WindowServices&)> build;  // once the window and GL exist
+    std::function<void(float dt)> frame;                       // one frame; Scene::Frame when unset
+    std::function<void()> quit;                                // the window closes or the run ends
+    std::function<void()> toggleMute;                          // M was pressed
+    std::function<void(bool paused)> pause;                    // minimised (true) or restored
 };
 
 // Opens the window and runs the game until it is closed: real frame time clamped to 0.1 s,
-// vsync on. With --screenshot or --bench-render it renders a fixed number of frames at the
-// fixed frame time instead. Returns the exit code; failures are reported on stderr.
+// vsync on. Each frame the pointer, keys and gamepad go to the scene's EventSystem (clicks,
+// joystick) and the cameras take the window's size. With --screenshot or --bench-render it
+// renders a fixed number of frames at the fixed frame time instead. Returns the exit code;
+// failures are reported on stderr.
 int RunWindowed(const AppOptions& options, Scene& scene, const WindowedGame& game);

@@ -21,7 +21,8 @@ struct ParticleEmission {
 };
 
 // A particle effect's switch and parameters. Headless there are no particles, only this
-// state; the windowed renderer emits from the object's position while IsPlaying().
+// state; the windowed renderer emits from the object's position while IsPlaying(). It finds
+// the effect through the scene's RenderWorld while the effect is enabled on an active object.
 class ParticleEffect : public Component {
   public:
     explicit ParticleEffect(const ParticleEmission& emission = {}) : emission_(emission) {}
@@ -40,6 +41,9 @@ class ParticleEffect : public Component {
     // Game time at which the current emission started.
     float PlayStartTime() const { return playStartTime_; }
     std::uint32_t ClearCount() const { return clearCount_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
 
   private:
     ParticleEmission emission_;

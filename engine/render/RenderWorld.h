@@ -10,6 +10,7 @@ class Scene;
 class Camera;
 class DirectionalLight;
 class MeshRenderer;
+class ParticleEffect;
 class SpriteRenderer;
 class TextLabel3D;
 
@@ -47,11 +48,13 @@ class RenderWorld : public SceneSystem {
     LiveList<TextLabel3D>& TextLabels() { return textLabels_; }
     LiveList<Camera>& Cameras() { return cameras_; }
     LiveList<DirectionalLight>& Lights() { return lights_; }
+    LiveList<ParticleEffect>& ParticleEffects() { return particleEffects_; }
     const LiveList<MeshRenderer>& MeshRenderers() const { return meshRenderers_; }
     const LiveList<SpriteRenderer>& SpriteRenderers() const { return spriteRenderers_; }
     const LiveList<TextLabel3D>& TextLabels() const { return textLabels_; }
     const LiveList<Camera>& Cameras() const { return cameras_; }
     const LiveList<DirectionalLight>& Lights() const { return lights_; }
+    const LiveList<ParticleEffect>& ParticleEffects() const { return particleEffects_; }
 
     RenderSettings& Settings() { return settings_; }
     const RenderSettings& Settings() const { return settings_; }
@@ -62,5 +65,6 @@ class RenderWorld : public SceneSystem {
     LiveList<TextLabel3D> textLabels_;
     LiveList<Camera> cameras_;
     LiveList<DirectionalLight> lights_;
+    LiveList<ParticleEffect> particleEffects_;
     RenderSettings settings_;
 };

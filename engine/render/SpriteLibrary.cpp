@@ -75,22 +75,22 @@ Bitmap PaintArrow() {
 SpriteLibrary::SpriteLibrary(Scene&) {
     Bitmap square(4, 4);
     for (std::uint8_t& byte : square.pixels) byte = 255;
-    Register("Square", square, glm::vec4(1.0f));
+    Register("Square", square);
     Register("Circle", PaintCircle());
     Register("Ring", PaintRing());
-    Register("RoundedRect", PaintRoundedRect(), glm::vec4(24.0f));
+    Register("RoundedRect", PaintRoundedRect());
     Register("SoftCircle", PaintSoftCircle());
     Register("Coin", PaintCoin());
     Register("Pizza", PaintPizza());
     Register("Arrow", PaintArrow());
 }
 
-void SpriteLibrary::Register(std::string name, Bitmap bitmap, glm::vec4 border) {
-    sprites_.insert_or_assign(std::move(name), SpriteImage{std::move(bitmap), border});
+void SpriteLibrary::Register(std::string name, Bitmap bitmap) {
+    sprites_.insert_or_assign(std::move(name), std::move(bitmap));
     ++version_;
 }
 
-const SpriteImage* SpriteLibrary::Find(std::string_view name) const {
+const Bitmap* SpriteLibrary::Find(std::string_view name) const {
     const auto it = sprites_.find(name);
     return it == sprites_.end() ? nullptr : &it->second;
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <glm/vec4.hpp>
 #include <map>
 #include <string>
 #include <string_view>
@@ -10,13 +9,6 @@
 
 class Scene;
 
-// A named picture. The border (left, bottom, right, top, in pixels) marks the edges that keep
-// their size when the picture is stretched (nine-slicing), as rounded panels need.
-struct SpriteImage {
-    Bitmap bitmap;
-    glm::vec4 border{0.0f};
-};
-
 // The pictures that sprites, images and textured materials name. It starts with the built-in
 // pictures: "Square", "Circle", "Ring", "RoundedRect", "SoftCircle", "Coin", "Pizza", "Arrow".
 class SpriteLibrary : public SceneSystem {
@@ -24,14 +16,14 @@ class SpriteLibrary : public SceneSystem {
     explicit SpriteLibrary(Scene&);
 
     // Adds or replaces a picture; the renderer picks it up on its next frame.
-    void Register(std::string name, Bitmap bitmap, glm::vec4 border = glm::vec4(0.0f));
+    void Register(std::string name, Bitmap bitmap);
     // Null when no picture has that name.
-    const SpriteImage* Find(std::string_view name) const;
-    const std::map<std::string, SpriteImage, std::less<>>& All() const { return sprites_; }
+    const Bitmap* Find(std::string_view name) const;
+    const std::map<std::string, Bitmap, std::less<>>& All() const { return sprites_; }
     // Changes whenever a picture is added or replaced.
     std::uint64_t Version() const { return version_; }
 
   private:
-    std::map<std::string, SpriteImage, std::less<>> sprites_;
+    std::map<std::string, Bitmap, std::less<>> sprites_;
     std::uint64_t version_ = 0;
 };

@@ -2,12 +2,13 @@
 #include <glm/vec4.hpp>
 #include <string>
 
-#include "engine/render/TextAlignment.h"
+#include "engine/render/LineAlignment.h"
 #include "engine/scene/Component.h"
 
 // Text standing in the world, in the object's xy plane and read from its -z side like a
 // sprite. The block of lines is centred vertically on the object; the alignment places each
-// line. The font size is the height of one line in world units. Text is UTF-8; "\n" breaks.
+// line. The font size is the em size in world units (a line is about 1.16 em). Text is UTF-8;
+// "\n" breaks.
 class TextLabel3D : public Component {
   public:
     const std::string& Text() const { return text_; }
@@ -16,8 +17,8 @@ class TextLabel3D : public Component {
     void SetColor(glm::vec4 color) { color_ = color; }
     float FontSize() const { return fontSize_; }
     void SetFontSize(float size) { fontSize_ = size; }
-    TextAlignment Alignment() const { return alignment_; }
-    void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
+    LineAlignment Alignment() const { return alignment_; }
+    void SetAlignment(LineAlignment alignment) { alignment_ = alignment; }
     bool Bold() const { return bold_; }
     void SetBold(bool bold) { bold_ = bold; }
     int SortingOrder() const { return sortingOrder_; }
@@ -30,7 +31,7 @@ class TextLabel3D : public Component {
     std::string text_;
     glm::vec4 color_{1.0f};
     float fontSize_ = 1.0f;
-    TextAlignment alignment_ = TextAlignment::Center;
+    LineAlignment alignment_ = LineAlignment::Center;
     bool bold_ = false;
     int sortingOrder_ = 0;
 };

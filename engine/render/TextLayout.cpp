@@ -46,7 +46,7 @@ std::vector<std::u32string> BreakLines(const Font& font, const std::u32string& t
 
 }  // namespace
 
-TextBlock LayoutText(const Font& font, std::string_view utf8, float fontSize, TextAlignment alignment,
+TextBlock LayoutText(const Font& font, std::string_view utf8, float fontSize, LineAlignment alignment,
                      float wrapWidth) {
     TextBlock block;
     const std::u32string text = DecodeUtf8(utf8);
@@ -58,8 +58,8 @@ TextBlock LayoutText(const Font& font, std::string_view utf8, float fontSize, Te
         const std::u32string& line = lines[n];
         const float width = LineWidth(font, line);
         block.size.x = std::max(block.size.x, width * fontSize);
-        float x = alignment == TextAlignment::Left     ? 0.0f
-                  : alignment == TextAlignment::Center ? -width * 0.5f
+        float x = alignment == LineAlignment::Left     ? 0.0f
+                  : alignment == LineAlignment::Center ? -width * 0.5f
                                                        : -width;
         const float baseline = -(font.Ascent() + static_cast<float>(n) * font.LineHeight());
         for (std::size_t i = 0; i < line.size(); ++i) {

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/render/TextAlignment.h"
+#include "engine/render/LineAlignment.h"
 
 class Font;
 
@@ -23,5 +23,5 @@ struct TextBlock {
 };
 
 // "\n" breaks lines; with a wrap width above 0 lines also break between words to stay within it.
-TextBlock LayoutText(const Font& font, std::string_view utf8, float fontSize, TextAlignment alignment,
+TextBlock LayoutText(const Font& font, std::string_view utf8, float fontSize, LineAlignment alignment,
                      float wrapWidth = 0.0f);

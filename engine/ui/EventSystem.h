@@ -24,7 +24,7 @@ class EventSystem : public SceneSystem {
   public:
     explicit EventSystem(Scene&) {}
 
-    // Screen size in pixels; starts at the 1080x1920 portrait reference.
+    // Screen size in pixels; starts at the default portrait window, like the camera.
     glm::vec2 ScreenSize() const { return screenSize_; }
     void SetScreenSize(glm::vec2 size) { screenSize_ = size; }
 
@@ -65,7 +65,7 @@ class EventSystem : public SceneSystem {
     void CancelPress();
     void SteerWithDevices(glm::vec2 axes);
 
-    glm::vec2 screenSize_{1080.0f, 1920.0f};
+    glm::vec2 screenSize_{540.0f, 960.0f};
     glm::vec2 pointerPosition_{0.0f};
     bool pointerHeld_ = false;
     Button* pressedButton_ = nullptr;

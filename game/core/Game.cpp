@@ -31,6 +31,7 @@
 #include "game/town/TownPalette.h"
 #include "game/town/TownSiteWiring.h"
 #include "game/ui/GameUIBuilder.h"
+#include "game/ui/SettingsBuilder.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -76,9 +77,9 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     if (!town.faults.empty()) return {nullptr, std::move(town.faults)};
     SettingsLoadResult settings = SettingsLoader::Load(settingsFile, SitesOf(town.layout));
     if (!settings.faults.empty()) return {nullptr, std::move(settings.faults)};
-    if (options.adjustSettings) options.adjustSettings(settings.assets);
     // The vendor's loop belongs to the town it walks through.
     settings.assets.gameSettings.vendorWaypointsInWorldSpace = town.layout.vendor.waypoints;
+    if (options.adjustSettings) options.adjustSettings(settings.assets);
 
     std::unique_ptr<Game> game(
         new Game(options, services, std::move(town.layout), std::move(settings.assets)));
@@ -99,7 +100,8 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     LevelManager& level = *game->managerObject_->GetComponent<LevelManager>();
     WireTownSites(game->town_, level);
     level.currentPlayer = &BuildRider(*game->town_.player, game->libraries_, game->services_.audio);
-    BuildGameUI(game->scene_, *game->managerObject_->GetComponent<UIManager>());
+    UIManager& ui = *game->managerObject_->GetComponent<UIManager>();
+    ui.settingsUI = &BuildSettingsUI(BuildGameUI(game->scene_, ui), game->services_);
     return {std::move(game), {}};
 }
 

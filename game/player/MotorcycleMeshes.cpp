@@ -145,7 +145,8 @@ void RegisterRiderMeshes(MeshLibrary& meshes) {
 
     MeshBuilder arms;
     for (float side : {-1.0f, 1.0f})
-        arms.Append(MeshShapes::Capsule(0.07f, 0.75f, 8, 2), At({side * 0.24f, -0.1f, 0.26f}, 118.0f, kXAxis));
+        arms.Append(MeshShapes::Capsule(0.07f, 0.75f, 8, 2),
+                    At({side * 0.24f, -0.1f, 0.26f}, 118.0f, kXAxis));
     Register(meshes, arms, "RiderArms");
 
     MeshBuilder head;

@@ -4,6 +4,7 @@
 
 #include "game/town/TownLayout.h"
 
+class BoxCollider;
 class GameObject;
 class MeshFilter;
 class MeshRenderer;
@@ -15,13 +16,14 @@ class Transform;
 // A site's owner adds its component to `object` and reads its references from here (the
 // references "set in the scene"). Every pointer is set; objects live as long as the scene.
 
-// A box volume on its own object: a trigger zone or a solid barrier.
+// A box volume on its own object: a trigger zone or a solid. `collider` is the box.
 struct TownZone {
     GameObject* object = nullptr;
     // In the object's space: the object's scale applies.
     glm::vec3 center{0, 0, 0};
     glm::vec3 size{1, 1, 1};
     bool trigger = true;
+    BoxCollider* collider = nullptr;
 };
 
 // The flat marker in front of a site (where to stand); its sprite is tinted.
@@ -87,7 +89,7 @@ struct BuiltCaravanRV {
     GameObject* object = nullptr;
     TownZone zone;  // tag "CaravanRV"
     BuiltIndicator indicator;
-    std::vector<GameObject*> customers;  // one per seat, tag "CaravanRVCustomer"
+    std::vector<TownZone> customers;  // one per seat, tag "CaravanRVCustomer"
     std::vector<Transform*> courierSpawnPoints;
     BuiltHireSlot slot;  // tag "CaravanRVSlot"
     GameObject* canGetMoneySprite = nullptr;

@@ -3,11 +3,13 @@
 #include <string>
 
 #include "engine/math/Rotation.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel3D.h"
 #include "engine/scene/Scene.h"
+#include "game/core/GameLayers.h"
 #include "game/data/Constants.h"
 #include "game/data/GameSettings.h"
 
@@ -23,6 +25,8 @@ BuiltTown TownBuilder::Build(const TownLayout& layout) {
     BuiltTown town;
     town_ = &town;
     town.root = &scene_.CreateObject(layout.name.empty() ? "Town" : layout.name);
+    // Built inactive, so every collider enters the physics world once, with its final layer.
+    town.root->SetActive(false);
     root_ = &town.root->transform();
     BuildFabric(layout);
     for (const TownProp& prop : layout.props) BuildProp(prop);
@@ -35,13 +39,15 @@ BuiltTown TownBuilder::Build(const TownLayout& layout) {
     town.vendor = BuildVendor(layout.vendor);
     town.player = &Placed(*root_, "Player", layout.rider.position, layout.rider.yaw);
     town.player->SetTag(std::string(Constants::Tags::Player));
+    town.player->SetLayer(GameLayers::Player);
+    town.root->SetActive(true);
     town_ = nullptr;
     return town;
 }
 
 void TownBuilder::BuildFabric(const TownLayout& layout) {
     // A slab's scale sizes it, so its solid is the unit box.
-    town_->ground = {&Slab(*root_, "Ground", layout.ground), {0, 0, 0}, {1, 1, 1}, false};
+    town_->ground = ZoneOn(Slab(*root_, "Ground", layout.ground), {0, 0, 0}, {1, 1, 1}, false);
     for (const TownBox& road : layout.roads) Slab(*root_, "Road", road);
     for (const TownBox& pavement : layout.pavements) Slab(*root_, "Pavement", pavement);
     for (const TownBox& wall : layout.walls) AddSolid(Slab(*root_, "Wall", wall), {0, 0, 0}, {1, 1, 1});
@@ -57,7 +63,7 @@ void TownBuilder::BuildProp(const TownProp& prop) {
 }
 
 void TownBuilder::AddSolid(GameObject& object, glm::vec3 center, glm::vec3 size) {
-    town_->solids.push_back({&object, center, size, false});
+    town_->solids.push_back(ZoneOn(object, center, size, false));
 }
 
 GameObject& TownBuilder::Child(Transform& parent, std::string_view name, glm::vec3 localPosition, float yaw) {
@@ -76,7 +82,13 @@ TownZone TownBuilder::Zone(Transform& parent, std::string_view name, std::string
                            glm::vec3 localCenter, glm::vec3 size, bool trigger) {
     GameObject& object = Child(parent, name, localCenter);
     object.SetTag(std::string(tag));
-    return {&object, {0, 0, 0}, size, trigger};
+    return ZoneOn(object, {0, 0, 0}, size, trigger);
+}
+
+TownZone TownBuilder::ZoneOn(GameObject& object, glm::vec3 center, glm::vec3 size, bool trigger) {
+    BoxCollider& collider = object.AddComponent<BoxCollider>(size, center);
+    collider.SetTrigger(trigger);
+    return {&object, center, size, trigger, &collider};
 }
 
 BuiltIndicator TownBuilder::Indicator(Transform& parent, glm::vec3 localPosition, float size) {
@@ -123,7 +135,7 @@ BuiltHireSlot TownBuilder::HireSlot(Transform& parent, std::string_view name, st
     ring.SetSize({3.5f, 3.5f});
     GameObject& character = Child(object.transform(), "HireMeCharacter", {2.4f, 0, 0});
     Look(character, "Person");
-    return {&object, {&object, {0, 1, 0}, {3.5f, 2, 3.5f}, true}, &character};
+    return {&object, ZoneOn(object, {0, 1, 0}, {3.5f, 2, 3.5f}, true), &character};
 }
 
 GameObject& TownBuilder::Slab(Transform& parent, std::string_view name, const TownBox& box) {

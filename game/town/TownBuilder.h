@@ -40,6 +40,8 @@ class TownBuilder {
     GameObject& Placed(Transform& parent, std::string_view name, glm::vec3 position, float yaw);
     TownZone Zone(Transform& parent, std::string_view name, std::string_view tag, glm::vec3 localCenter,
                   glm::vec3 size, bool trigger = true);
+    // A box collider on the object itself.
+    TownZone ZoneOn(GameObject& object, glm::vec3 center, glm::vec3 size, bool trigger);
     BuiltIndicator Indicator(Transform& parent, glm::vec3 localPosition, float size);
     BuiltPriceTag PriceTag(Transform& parent, glm::vec3 localPosition);
     // What the scene shows before the site's record is known; the site sets it from the record.

@@ -3,6 +3,7 @@
 #include "engine/math/Rotation.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Scene.h"
+#include "game/core/GameLayers.h"
 #include "game/data/Constants.h"
 #include "game/data/GameSettings.h"
 #include "game/town/TownBuilder.h"
@@ -67,7 +68,7 @@ BuiltCaravanRV TownBuilder::BuildCaravanRV(const TownLayout& layout) {
             Placed(origin, "CaravanRVCustomer" + std::to_string(i), rv.seats[i].position, rv.seats[i].yaw);
         customer.SetTag(std::string(Constants::Tags::CaravanRVCustomer));
         Look(Child(customer.transform(), "Chair", {0, 0, 0}), "Chair");
-        built.customers.push_back(&customer);
+        built.customers.push_back(ZoneOn(customer, kZoneLift, {2, 2, 2}, true));
     }
     for (std::size_t i = 0; i < rv.courierSpawnPoints.size(); ++i) {
         const TownPoint& point = rv.courierSpawnPoints[i];
@@ -89,7 +90,7 @@ BuiltPicnicCaravan TownBuilder::BuildPicnicCaravan(const TownLayout& layout) {
     AddSolid(*built.object, {0, 1.6f, 0}, {7, 3.2f, 4});
     GameObject& counter = Placed(origin, "Counter", picnic.counter, picnic.yaw);
     counter.SetTag(std::string(Constants::Tags::PicnicCaravan));
-    built.counterZone = {&counter, kZoneLift, {4, 2, 3}, true};
+    built.counterZone = ZoneOn(counter, kZoneLift, {4, 2, 3}, true);
     built.pizzaGetTransform = &counter.transform();
     built.spawnPoint = &Placed(origin, "SpawnPoint", picnic.spawnPoint, 0).transform();
     built.entranceTransform = &Placed(origin, "Entrance", picnic.entrance, 0).transform();
@@ -112,5 +113,7 @@ BuiltVendor TownBuilder::BuildVendor(const TownVendor& vendor) {
     built.unlockZone = Zone(origin, "UnlockZone", Constants::Tags::Vendor, kZoneLift, {4, 2, 4});
     built.indicator = Indicator(origin, glm::vec3(0, 0, 2.6f) + kAboveGround, 3);
     built.priceTag = PriceTag(origin, {0, 1.6f, 2.6f});
+    built.object->SetLayer(GameLayers::Vendor);
+    built.unlockZone.object->SetLayer(GameLayers::Vendor);
     return built;
 }

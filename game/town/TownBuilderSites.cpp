@@ -3,12 +3,14 @@
 #include <glm/geometric.hpp>
 #include <string>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel3D.h"
 #include "engine/scene/Scene.h"
+#include "game/core/GameLayers.h"
 #include "game/data/Constants.h"
 #include "game/data/GameSettings.h"
 #include "game/town/TownBuilder.h"
@@ -45,6 +47,7 @@ BuiltArea TownBuilder::BuildArea(const TownArea& area) {
     built.showTarget = &Placed(origin, "ShowTarget", area.show.target, 0).transform();
     ShowLockedLook(built.priceTag, !area.unlocked);
     built.indicator.transform->gameObject().SetActive(!area.unlocked);
+    built.unlockZone.collider->SetEnabled(!area.unlocked);
     return built;
 }
 
@@ -64,6 +67,8 @@ BuiltBuilding TownBuilder::BuildBuilding(const TownBuilding& building) {
     built.indicator = Indicator(origin, kBuildingServicePoint + glm::vec3(0, 0.05f, 0), 3.5f);
     built.priceTag = PriceTag(origin, kBuildingServicePoint + glm::vec3(0, 1.4f, 0));
     built.customer = &Child(origin, "Customer", {0, 0, 6});
+    for (GameObject* object : {built.object, built.zone.object, built.vendorZone.object})
+        object->SetLayer(GameLayers::Building);
     ShowLockedLook(built.priceTag, !building.unlocked);
     return built;
 }

@@ -48,7 +48,7 @@ void RegisterHudSprites(SpriteLibrary& sprites) {
     static const Bitmap gauge = PaintHeatGauge();
     static const Bitmap flame = PaintFlame();
     static const Bitmap warning = PaintOverheatWarning();
-    sprites.Register("HeatGauge", gauge, glm::vec4(30.0f));
+    sprites.Register("HeatGauge", gauge);
     sprites.Register("Flame", flame);
     sprites.Register("OverheatWarning", warning);
 }

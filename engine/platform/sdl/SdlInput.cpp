@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 
 #include "engine/platform/sdl/SdlWindow.h"
 
@@ -42,12 +43,12 @@ void SdlInput::SetPointer(SdlWindow& window, float x, float y, bool normalised) 
     const glm::vec2 points(window.WindowSize());
     // Mouse positions are in window points from the top; the game wants pixels from the bottom.
     const glm::vec2 unit = normalised ? glm::vec2(x, y) : glm::vec2(x, y) / glm::max(points, glm::vec2(1.0f));
-    input_.pointerPosition = {unit.x * drawable.x, (1.0f - unit.y) * drawable.y};
+    state_.pointerPosition = {unit.x * drawable.x, (1.0f - unit.y) * drawable.y};
 }
 
 void SdlInput::Poll(SdlWindow& window, const WindowEvents& events) {
-    input_.pointerPressed = false;
-    input_.pointerReleased = false;
+    states_.clear();
+    state_.screenSize = glm::vec2(window.DrawableSize());
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
@@ -70,8 +71,8 @@ void SdlInput::Poll(SdlWindow& window, const WindowEvents& events) {
                 // Touches arrive as finger events too; skip SDL's mouse copies of them.
                 if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
                 SetPointer(window, static_cast<float>(e.button.x), static_cast<float>(e.button.y), false);
-                input_.pointerDown = e.type == SDL_MOUSEBUTTONDOWN;
-                (input_.pointerDown ? input_.pointerPressed : input_.pointerReleased) = true;
+                state_.pointerHeld = e.type == SDL_MOUSEBUTTONDOWN;
+                PointerChanged();
                 break;
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -81,7 +82,8 @@ void SdlInput::Poll(SdlWindow& window, const WindowEvents& events) {
                 if (finger_ >= 0) break;
                 finger_ = static_cast<long long>(e.tfinger.fingerId);
                 SetPointer(window, e.tfinger.x, e.tfinger.y, true);
-                input_.pointerDown = input_.pointerPressed = true;
+                state_.pointerHeld = true;
+                PointerChanged();
                 break;
             case SDL_FINGERMOTION:
                 if (static_cast<long long>(e.tfinger.fingerId) == finger_)
@@ -91,8 +93,8 @@ void SdlInput::Poll(SdlWindow& window, const WindowEvents& events) {
                 if (static_cast<long long>(e.tfinger.fingerId) != finger_) break;
                 SetPointer(window, e.tfinger.x, e.tfinger.y, true);
                 finger_ = -1;
-                input_.pointerDown = false;
-                input_.pointerReleased = true;
+                state_.pointerHeld = false;
+                PointerChanged();
                 break;
             case SDL_CONTROLLERDEVICEADDED:
                 OpenFirstController();
@@ -109,12 +111,12 @@ void SdlInput::Poll(SdlWindow& window, const WindowEvents& events) {
         }
     }
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    input_.keyboardAxes = {
-        KeyAxis(keys, SDL_SCANCODE_A, SDL_SCANCODE_LEFT, SDL_SCANCODE_D, SDL_SCANCODE_RIGHT),
-        KeyAxis(keys, SDL_SCANCODE_S, SDL_SCANCODE_DOWN, SDL_SCANCODE_W, SDL_SCANCODE_UP)};
-    input_.gamepadAxes = controller_ ? glm::vec2(StickAxis(controller_, SDL_CONTROLLER_AXIS_LEFTX),
-                                                 -StickAxis(controller_, SDL_CONTROLLER_AXIS_LEFTY))
-                                     : glm::vec2(0.0f);
+    state_.keyAxes = {KeyAxis(keys, SDL_SCANCODE_A, SDL_SCANCODE_LEFT, SDL_SCANCODE_D, SDL_SCANCODE_RIGHT),
+                      KeyAxis(keys, SDL_SCANCODE_S, SDL_SCANCODE_DOWN, SDL_SCANCODE_W, SDL_SCANCODE_UP)};
+    state_.gamepadStick = controller_ ? glm::vec2(StickAxis(controller_, SDL_CONTROLLER_AXIS_LEFTX),
+                                                  -StickAxis(controller_, SDL_CONTROLLER_AXIS_LEFTY))
+                                      : glm::vec2(0.0f);
+    states_.push_back(state_);
 }
 
 bool SdlInput::Rumble(float strength, int milliseconds) {

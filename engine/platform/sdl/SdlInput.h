@@ -1,7 +1,8 @@
 #pragma once
 #include <functional>
+#include <vector>
 
-#include "engine/platform/sdl/WindowInput.h"
+#include "engine/ui/InputState.h"
 
 class SdlWindow;
 typedef struct _SDL_GameController SDL_GameController;
@@ -13,8 +14,9 @@ struct WindowEvents {
     std::function<void(bool)> minimisedChanged;  // true when minimised, false when back
 };
 
-// Turns SDL's events into the frame's WindowInput: mouse and touch drive one pointer, WASD,
-// arrows and the first gamepad's left stick drive the axes, F11 toggles fullscreen.
+// Turns SDL's events into the frame's InputState: mouse and touch drive one pointer (picture
+// pixels from the bottom left), WASD, arrows and the first gamepad's left stick drive the axes,
+// F11 toggles fullscreen.
 class SdlInput {
   public:
     SdlInput() = default;
@@ -24,7 +26,9 @@ class SdlInput {
 
     // Handles every pending event; call once per frame.
     void Poll(SdlWindow& window, const WindowEvents& events);
-    const WindowInput& Input() const { return input_; }
+    // The input after each press or release of this frame, then as it stands at the end: a
+    // click quicker than a frame still reaches the UI as a press and a release.
+    const std::vector<InputState>& States() const { return states_; }
     // Rumbles the gamepad (strength 0..1); false when there is none or it cannot rumble.
     bool Rumble(float strength, int milliseconds);
 
@@ -32,7 +36,10 @@ class SdlInput {
     void OpenFirstController();
     void SetPointer(SdlWindow& window, float x, float y, bool normalised);
 
-    WindowInput input_;
+    void PointerChanged() { states_.push_back(state_); }
+
+    InputState state_;
+    std::vector<InputState> states_;
     SDL_GameController* controller_ = nullptr;
     long long finger_ = -1;  // the touch that drives the pointer
 };

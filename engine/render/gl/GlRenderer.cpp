@@ -1,15 +1,23 @@
 #include "engine/render/gl/GlRenderer.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdio>
+#include <string>
 
+#include <glm/gtc/matrix_transform.hpp>
+#include <vector>
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/Frustum.h"
 #include "engine/render/RenderWorld.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/gl/Shaders.h"
+#include "engine/render/gl/UiGraphics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 
 namespace {
 
@@ -34,12 +42,30 @@ GlRenderer::GlRenderer(const std::filesystem::path& fontFolder)
 void GlRenderer::Render(Scene& scene, int width, int height) {
     ++frame_;
     stats_ = {};
-    RenderWorld& world = scene.System<RenderWorld>();
-    const std::array<const Font*, 2> fonts{&regular_, &bold_};
-    atlas_.Update(scene.System<SpriteLibrary>(), fonts);
-
+    atlas_.Update(scene.System<SpriteLibrary>(), Fonts());
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, width, height);
+    DrawWorld(scene, width, height);
+    DrawScreenUi(scene, width, height);
+    ReportGlErrors(scene.GetLog());
+}
+
+void GlRenderer::ReportGlErrors(Log& log) {
+    // Each kind of error once: a broken call repeats every frame.
+    for (GLenum error = glGetError(); error != GL_NO_ERROR; error = glGetError()) {
+        if (std::find(reportedErrors_.begin(), reportedErrors_.end(), error) != reportedErrors_.end())
+            continue;
+        reportedErrors_.push_back(error);
+        char code[16];
+        std::snprintf(code, sizeof code, "0x%04X", error);
+        log.Write(std::string("GL error ") + code + " while drawing a frame");
+    }
+}
+
+void GlRenderer::DrawWorld(Scene& scene, int width, int height) {
+    RenderWorld& world = scene.System<RenderWorld>();
+    const RenderFonts fonts = Fonts();
+
     Camera* camera = Camera::Main(scene);
     const glm::vec4 background = camera ? camera->BackgroundColor() : glm::vec4(0.1f, 0.1f, 0.12f, 1.0f);
     glClearColor(background.r, background.g, background.b, background.a);
@@ -117,10 +143,33 @@ void GlRenderer::Render(Scene& scene, int width, int height) {
 
     glDisable(GL_CULL_FACE);
     quads_.Clear();
-    worldQuads_.Gather(world, atlas_, fonts, view, cameraPosition, quads_);
+    const WorldQuadPass::View quadView{view, cameraPosition, camera->transform().Rotation()};
+    worldQuads_.Gather(world, scene.FindSystem<EventSystem>(), atlas_, fonts, quadView,
+                       scene.GetTime().FrameDeltaTime(), quads_);
     stats_.drawCalls += quads_.Draw(quadProgram_, viewProjection);
 
     glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
     meshes_.Trim(frame_);
+}
+
+void GlRenderer::DrawScreenUi(const Scene& scene, int width, int height) {
+    const EventSystem* events = scene.FindSystem<EventSystem>();
+    if (!events) return;
+    quads_.Clear();
+    for (const Canvas* canvas : events->Canvases()) {
+        if (!canvas->IsScreenSpace()) continue;
+        graphics_.clear();
+        canvas->CollectGraphics(graphics_);
+        for (const Graphic* graphic : graphics_) EmitUiGraphic(*graphic, atlas_, Fonts(), quads_);
+    }
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glActiveTexture(GL_TEXTURE0 + kAtlasUnit);
+    glBindTexture(GL_TEXTURE_2D, atlas_.Texture());
+    // Screen-space canvases lay their elements out in pixels from the bottom-left corner.
+    const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height));
+    stats_.drawCalls += quads_.Draw(quadProgram_, pixels);
+    glDisable(GL_BLEND);
 }

@@ -2,16 +2,20 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/render/Font.h"
 #include "engine/render/gl/GpuAtlas.h"
 #include "engine/render/gl/GpuMeshCache.h"
 #include "engine/render/gl/MeshScenePass.h"
 #include "engine/render/gl/QuadBatch.h"
+#include "engine/render/gl/RenderFonts.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/ShadowMap.h"
 #include "engine/render/gl/WorldQuadPass.h"
 
+class Graphic;
+class Log;
 class Scene;
 
 struct RenderStats {
@@ -19,8 +23,9 @@ struct RenderStats {
     int meshInstances = 0;
 };
 
-// Draws a scene with GL ES 3: the sun's shadow map, opaque meshes, see-through meshes, then
-// sprites and 3D text, all through the main camera. Needs a current GL ES 3 context.
+// Draws a scene with GL ES 3: through the main camera the sun's shadow map, opaque meshes,
+// see-through meshes, then sprites, 3D text, world-space canvases and particles; over it all
+// the screen-space canvases in their sort order. Needs a current GL ES 3 context.
 class GlRenderer {
   public:
     static constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu";
@@ -33,6 +38,11 @@ class GlRenderer {
     const RenderStats& LastStats() const { return stats_; }
 
   private:
+    void DrawWorld(Scene& scene, int width, int height);
+    void DrawScreenUi(const Scene& scene, int width, int height);
+    RenderFonts Fonts() const { return {&regular_, &bold_}; }
+    void ReportGlErrors(Log& log);
+
     Font regular_;
     Font bold_;
     ShaderProgram meshProgram_;
@@ -44,6 +54,8 @@ class GlRenderer {
     MeshScenePass meshPass_;
     WorldQuadPass worldQuads_;
     QuadBatch quads_;
+    std::vector<Graphic*> graphics_;  // one canvas's, reused every frame
     std::uint64_t frame_ = 0;
+    std::vector<GLenum> reportedErrors_;
     RenderStats stats_;
 };

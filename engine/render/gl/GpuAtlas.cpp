@@ -9,7 +9,7 @@
 void GpuAtlas::Update(const SpriteLibrary& library, std::span<const Font* const> fonts) {
     if (library.Version() == packedVersion_ && texture_.Id()) return;
     std::vector<const Bitmap*> pictures;
-    for (const auto& [name, sprite] : library.All()) pictures.push_back(&sprite.bitmap);
+    for (const auto& [name, sprite] : library.All()) pictures.push_back(&sprite);
     for (const Font* font : fonts)
         for (const auto& [codepoint, glyph] : font->Glyphs())
             if (glyph.sdf.width > 0) pictures.push_back(&glyph.sdf);
@@ -18,11 +18,7 @@ void GpuAtlas::Update(const SpriteLibrary& library, std::span<const Font* const>
     sprites_.clear();
     glyphs_.clear();
     std::size_t next = 0;
-    for (const auto& [name, sprite] : library.All())
-        sprites_[name] = {
-            packed.uvRects[next++],
-            glm::vec2(static_cast<float>(sprite.bitmap.width), static_cast<float>(sprite.bitmap.height)),
-            sprite.border};
+    for (const auto& [name, sprite] : library.All()) sprites_[name] = packed.uvRects[next++];
     for (std::size_t f = 0; f < fonts.size(); ++f)
         for (const auto& [codepoint, glyph] : fonts[f]->Glyphs())
             if (glyph.sdf.width > 0)
@@ -41,8 +37,8 @@ void GpuAtlas::Update(const SpriteLibrary& library, std::span<const Font* const>
     packedVersion_ = library.Version();
 }
 
-const AtlasSprite& GpuAtlas::Sprite(std::string_view name) const {
-    const auto it = sprites_.find(std::string(name));
+glm::vec4 GpuAtlas::SpriteUv(std::string_view name) const {
+    const auto it = sprites_.find(name);
     return it != sprites_.end() ? it->second : square_;
 }
 
@@ -52,5 +48,5 @@ bool GpuAtlas::HasSprite(std::string_view name) const {
 
 glm::vec4 GpuAtlas::GlyphUv(int font, char32_t codepoint) const {
     const auto it = glyphs_.find(GlyphKey(font, codepoint));
-    return it != glyphs_.end() ? it->second : square_.uv;
+    return it != glyphs_.end() ? it->second : square_;
 }

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
 #include <span>
 #include <string>
@@ -11,13 +10,6 @@
 
 class Font;
 class SpriteLibrary;
-
-// Where a picture sits in the atlas texture.
-struct AtlasSprite {
-    glm::vec4 uv{0.0f};  // u0, v0 (top-left), u1, v1 (bottom-right)
-    glm::vec2 pixelSize{0.0f};
-    glm::vec4 border{0.0f};  // nine-slice edges in pixels: left, bottom, right, top
-};
 
 // The one texture every sprite, glyph, panel and textured material draws from: the sprite
 // library's pictures and the glyphs of each font, packed together and uploaded. Rebuilt when
@@ -30,8 +22,9 @@ class GpuAtlas {
     void Update(const SpriteLibrary& library, std::span<const Font* const> fonts);
     GLuint Texture() const { return texture_.Id(); }
 
-    // The named sprite, or "Square" (plain white) when there is none of that name.
-    const AtlasSprite& Sprite(std::string_view name) const;
+    // Where the named sprite sits: u0, v0 (its top-left corner), u1, v1 (bottom-right); the
+    // plain white "Square" when there is no sprite of that name.
+    glm::vec4 SpriteUv(std::string_view name) const;
     bool HasSprite(std::string_view name) const;
     // UVs of a glyph of font number `font` (its index in the span given to Update).
     glm::vec4 GlyphUv(int font, char32_t codepoint) const;
@@ -43,7 +36,11 @@ class GpuAtlas {
 
     GlTexture texture_;
     std::uint64_t packedVersion_ = ~0ULL;
-    std::unordered_map<std::string, AtlasSprite> sprites_;
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>()(name); }
+    };
+    std::unordered_map<std::string, glm::vec4, NameHash, std::equal_to<>> sprites_;
     std::unordered_map<std::uint64_t, glm::vec4> glyphs_;
-    AtlasSprite square_;
+    glm::vec4 square_{0.0f};
 };

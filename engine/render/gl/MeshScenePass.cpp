@@ -30,7 +30,7 @@ MeshInstance MakeInstance(const glm::mat4& model, const Material& material, cons
     instance.color = material.color;
     instance.emission = glm::vec4(material.emission, 0.0f);
     if (!material.texture.empty()) {
-        instance.uvRect = atlas.Sprite(material.texture).uv;
+        instance.uvRect = atlas.SpriteUv(material.texture);
         instance.tiling = glm::vec4(material.textureTiling, 1.0f, 0.0f);
     }
     return instance;

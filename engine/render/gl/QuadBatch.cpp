@@ -33,29 +33,25 @@ QuadBatch::QuadBatch() : vertexArray_(MakeVertexArray()), buffer_(MakeBuffer()) 
     glEnableVertexAttribArray(shaders::kQuadMode);
     glVertexAttribPointer(shaders::kQuadMode, 1, GL_FLOAT, GL_FALSE, stride,
                           reinterpret_cast<const void*>(offsetof(Vertex, mode)));
+    glEnableVertexAttribArray(shaders::kQuadShape);
+    glVertexAttribPointer(shaders::kQuadShape, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, shape)));
     glBindVertexArray(0);
 }
 
-void QuadBatch::Push(glm::vec3 position, glm::vec2 uv, const std::array<std::uint8_t, 4>& color, float mode) {
-    vertices_.push_back({position, uv, color, mode});
+void QuadBatch::AddQuad(const std::array<glm::vec3, 4>& c, glm::vec4 uv, glm::vec4 color, QuadMode mode) {
+    const std::array<QuadCorner, 4> corners{QuadCorner{c[0], {uv.x, uv.w}}, QuadCorner{c[1], {uv.x, uv.y}},
+                                            QuadCorner{c[2], {uv.z, uv.y}}, QuadCorner{c[3], {uv.z, uv.w}}};
+    AddPolygon(corners, color, mode);
 }
 
-void QuadBatch::AddQuad(const std::array<glm::vec3, 4>& c, glm::vec4 uv, glm::vec4 color, QuadMode mode) {
+void QuadBatch::AddPolygon(std::span<const QuadCorner> corners, glm::vec4 color, QuadMode mode,
+                           glm::vec4 shape) {
     const auto bytes = ToBytes(color);
     const float m = static_cast<float>(mode);
-    const glm::vec2 bl(uv.x, uv.w), tl(uv.x, uv.y), tr(uv.z, uv.y), br(uv.z, uv.w);
-    Push(c[0], bl, bytes, m);
-    Push(c[1], tl, bytes, m);
-    Push(c[2], tr, bytes, m);
-    Push(c[0], bl, bytes, m);
-    Push(c[2], tr, bytes, m);
-    Push(c[3], br, bytes, m);
-}
-
-void QuadBatch::AddTriangle(const std::array<glm::vec3, 3>& corners, const std::array<glm::vec2, 3>& uvs,
-                            glm::vec4 color, QuadMode mode) {
-    const auto bytes = ToBytes(color);
-    for (std::size_t i = 0; i < 3; ++i) Push(corners[i], uvs[i], bytes, static_cast<float>(mode));
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i)
+        for (const QuadCorner* c : {&corners[0], &corners[i], &corners[i + 1]})
+            vertices_.push_back({c->position, c->uv, bytes, m, shape});
 }
 
 int QuadBatch::Draw(ShaderProgram& program, const glm::mat4& viewProjection) {

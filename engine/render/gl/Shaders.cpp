@@ -132,36 +132,45 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in float aMode;
+layout(location = 4) in vec4 aShape;
 uniform mat4 uViewProjection;
 out vec2 vUv;
 out vec4 vColor;
 flat out float vMode;
+flat out vec4 vShape;
 void main() {
     vUv = aUv;
     vColor = aColor;
     vMode = aMode;
+    vShape = aShape;
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
 }
 )";
 
 // Mode 0: a picture tinted by the colour. Mode 1: a glyph's distance field, its edge kept
-// about one pixel soft at any size.
+// about one pixel soft at any size. Mode 2: a rounded rectangle's distance, computed here so
+// panels and round buttons stay crisp at every size.
 const std::string_view kQuadFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
 in vec4 vColor;
 flat in float vMode;
+flat in vec4 vShape;
 uniform sampler2D uAtlas;
 out vec4 outColor;
 void main() {
-    vec4 texel = texture(uAtlas, vUv);
     vec4 tint = vec4(vColor.rgb * vColor.a, vColor.a);
     if (vMode < 0.5) {
-        outColor = texel * tint;
-    } else {
-        float d = texel.a;
+        outColor = texture(uAtlas, vUv) * tint;
+    } else if (vMode < 1.5) {
+        float d = texture(uAtlas, vUv).a;
         float w = max(fwidth(d) * 0.7, 1.0 / 255.0);
         outColor = tint * smoothstep(0.5 - w, 0.5 + w, d);
+    } else {
+        vec2 q = abs(vUv) - vShape.xy + vShape.z;
+        float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - vShape.z;
+        float w = max(fwidth(d), 1e-4);
+        outColor = tint * clamp(0.5 - d / w, 0.0, 1.0);
     }
 }
 )";

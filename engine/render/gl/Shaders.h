@@ -8,7 +8,7 @@ namespace shaders {
 inline constexpr unsigned kPosition = 0, kNormal = 1, kUv = 2, kModel = 3 /* 3..6 */, kColor = 7,
                           kEmission = 8, kUvRect = 9, kTiling = 10;
 // Attribute slots of the quad program.
-inline constexpr unsigned kQuadPosition = 0, kQuadUv = 1, kQuadColor = 2, kQuadMode = 3;
+inline constexpr unsigned kQuadPosition = 0, kQuadUv = 1, kQuadColor = 2, kQuadMode = 3, kQuadShape = 4;
 
 extern const std::string_view kMeshVertex;
 extern const std::string_view kMeshFragment;

@@ -1,35 +1,52 @@
 #pragma once
-#include <array>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <unordered_map>
 #include <vector>
 
-class Font;
+#include "engine/render/ParticleSimulation.h"
+#include "engine/render/gl/RenderFonts.h"
+
+class Canvas;
+class EventSystem;
 class Frustum;
 class GpuAtlas;
+class Graphic;
+class ParticleEffect;
 class QuadBatch;
 class RenderWorld;
 class SpriteRenderer;
 class TextLabel3D;
 
-// The flat things standing in the world (sprites and 3D text), sorted by sorting order and
-// then far to near so see-through edges blend over what lies behind them.
+// What the camera sees of the flat things standing in the world: sprites, 3D text,
+// world-space canvases and particles. They are sorted by sorting order and then far to near,
+// so see-through edges blend over what lies behind them.
 class WorldQuadPass {
   public:
-    using Fonts = std::array<const Font*, 2>;  // regular, bold
+    struct View {
+        const Frustum& frustum;
+        glm::vec3 position;  // the camera's
+        glm::quat rotation;
+    };
 
-    void Gather(const RenderWorld& world, const GpuAtlas& atlas, const Fonts& fonts, const Frustum& view,
-                glm::vec3 cameraPosition, QuadBatch& out);
+    // Advances the particles by dt and collects everything into the batch.
+    void Gather(const RenderWorld& world, const EventSystem* events, const GpuAtlas& atlas,
+                const RenderFonts& fonts, const View& view, float dt, QuadBatch& out);
 
   private:
+    enum class Kind { Sprite, Label, Canvas, Particles };
     struct Item {
         int order;
         float distance;
-        const SpriteRenderer* sprite;
-        const TextLabel3D* label;
+        Kind kind;
+        const void* source;
     };
-    static void EmitSprite(const SpriteRenderer& sprite, const GpuAtlas& atlas, QuadBatch& out);
-    static void EmitLabel(const TextLabel3D& label, const GpuAtlas& atlas, const Fonts& fonts,
-                          QuadBatch& out);
+    void AdvanceParticles(const RenderWorld& world, float dt);
+    void Emit(const Item& item, const GpuAtlas& atlas, const RenderFonts& fonts, const View& view,
+              QuadBatch& out);
 
     std::vector<Item> items_;
+    std::vector<Graphic*> graphics_;
+    std::unordered_map<const ParticleEffect*, ParticleSimulation> particles_;
+    std::uint64_t nextSeed_ = 1;
 };

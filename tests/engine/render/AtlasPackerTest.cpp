@@ -41,21 +41,20 @@ TEST(AtlasPackerTest, CopiesEveryPictureToTheRectangleItsUvsName) {
 TEST(SpriteLibraryTest, PaintsBuiltInPicturesWithSoftEdgesAndPremultipliedAlpha) {
     Scene scene;
     SpriteLibrary& library = scene.System<SpriteLibrary>();
-    const SpriteImage* circle = library.Find("Circle");
+    const Bitmap* circle = library.Find("Circle");
     ASSERT_NE(circle, nullptr);
-    EXPECT_EQ(circle->bitmap.At(64, 64)[3], 255);
-    EXPECT_EQ(circle->bitmap.At(0, 0)[3], 0);
+    EXPECT_EQ(circle->At(64, 64)[3], 255);
+    EXPECT_EQ(circle->At(0, 0)[3], 0);
     // Along a diagonal the rim passes through pixels that are only partly covered.
     int partial = 0;
     for (int i = 0; i < 64; ++i) {
-        const std::uint8_t* p = circle->bitmap.At(i, i);
+        const std::uint8_t* p = circle->At(i, i);
         if (p[3] > 0 && p[3] < 255) {
             ++partial;
             EXPECT_EQ(p[0], p[3]);  // white, premultiplied
         }
     }
     EXPECT_GE(partial, 1);
-    EXPECT_EQ(library.Find("RoundedRect")->border, glm::vec4(24.0f));
     EXPECT_EQ(library.Find("Nothing"), nullptr);
     const auto version = library.Version();
     library.Register("Marker", Filled(2, 2, 255));

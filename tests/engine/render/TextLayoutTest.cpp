@@ -44,9 +44,9 @@ TEST_F(TextLayoutTest, BakesTheApostropheAndFallsBackToAQuestionMark) {
 }
 
 TEST_F(TextLayoutTest, AlignsLinesAgainstTheAnchor) {
-    const TextBlock left = LayoutText(*font, "MAX", 10.0f, TextAlignment::Left);
-    const TextBlock centre = LayoutText(*font, "MAX", 10.0f, TextAlignment::Center);
-    const TextBlock right = LayoutText(*font, "MAX", 10.0f, TextAlignment::Right);
+    const TextBlock left = LayoutText(*font, "MAX", 10.0f, LineAlignment::Left);
+    const TextBlock centre = LayoutText(*font, "MAX", 10.0f, LineAlignment::Center);
+    const TextBlock right = LayoutText(*font, "MAX", 10.0f, LineAlignment::Right);
     ASSERT_EQ(left.glyphs.size(), 3u);
     EXPECT_NEAR(left.glyphs.front().min.x, 0.0f, 1.5f);
     EXPECT_NEAR(centre.glyphs.front().min.x + centre.glyphs.back().max.x, 0.0f, 1.5f);
@@ -60,15 +60,15 @@ TEST_F(TextLayoutTest, AlignsLinesAgainstTheAnchor) {
 }
 
 TEST_F(TextLayoutTest, BreaksAtNewlinesAndWrapsBetweenWords) {
-    const TextBlock two = LayoutText(*font, "Pizza\nRider", 20.0f, TextAlignment::Left);
+    const TextBlock two = LayoutText(*font, "Pizza\nRider", 20.0f, LineAlignment::Left);
     EXPECT_EQ(two.lineCount, 2);
     EXPECT_NEAR(two.size.y, 2.0f * font->LineHeight() * 20.0f, 1e-3f);
-    const TextBlock wrapped = LayoutText(*font, "one two three four", 10.0f, TextAlignment::Left, 30.0f);
+    const TextBlock wrapped = LayoutText(*font, "one two three four", 10.0f, LineAlignment::Left, 30.0f);
     EXPECT_GT(wrapped.lineCount, 1);
     EXPECT_LE(wrapped.size.x, 30.0f);
-    const TextBlock longWord = LayoutText(*font, "Supercalifragilistic", 10.0f, TextAlignment::Left, 30.0f);
+    const TextBlock longWord = LayoutText(*font, "Supercalifragilistic", 10.0f, LineAlignment::Left, 30.0f);
     EXPECT_EQ(longWord.lineCount, 1);
-    EXPECT_EQ(LayoutText(*font, "", 10.0f, TextAlignment::Left).glyphs.size(), 0u);
+    EXPECT_EQ(LayoutText(*font, "", 10.0f, LineAlignment::Left).glyphs.size(), 0u);
 }
 
 }  // namespace

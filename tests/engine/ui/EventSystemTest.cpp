@@ -15,6 +15,7 @@ namespace {
 class EventSystemTest : public testing::Test {
   protected:
     EventSystemTest() : canvas(UiBuilder::ScreenCanvas(scene, "HUD")), events(scene.System<EventSystem>()) {
+        events.SetScreenSize({1080.0f, 1920.0f});  // the layout's own pixels, scale factor 1
         UiBuilder(canvas)
             .Button("Lower", Place::Centered({0, 0}, {400, 200}), "Lower")
             .Out(lower)
@@ -104,6 +105,7 @@ TEST_F(EventSystemTest, RaycastAllListsTopmostFirst) {
 
 TEST_F(EventSystemTest, DeviceInputPressesAndReleases) {
     InputState input;
+    input.screenSize = {1080.0f, 1920.0f};
     input.pointerPosition = kOverlap;
     input.pointerHeld = true;
     events.ProcessInput(input);

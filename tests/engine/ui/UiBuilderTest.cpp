@@ -44,7 +44,8 @@ TEST(UiBuilderTest, BuildsANestedPanelWithReferences) {
     EXPECT_EQ(title->FontSize(), 56);
     EXPECT_TRUE(title->Bold());
 
-    // Button centre: panel bottom (1920/2 - 350) + 60 + 65.
+    // Button centre at scale factor 1: panel bottom (1920/2 - 350) + 60 + 65.
+    scene.System<EventSystem>().SetScreenSize({1080.0f, 1920.0f});
     EXPECT_EQ(scene.System<EventSystem>().Click({540.0f, 735.0f}), hire);
     EXPECT_EQ(hires, 1);
 }

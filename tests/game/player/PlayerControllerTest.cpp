@@ -10,12 +10,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "game/core/LevelManager.h"
+#include "game/core/OPrefabInfo.h"
+#include "game/core/PoolManager.h"
 #include "game/data/MotorcycleProperties.h"
 #include "game/player/PlayerAnimatorController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerSoundController.h"
 #include "game/player/PlayerVisuals.h"
+#include "game/stacking/StackableBase.h"
 #include "game/stacking/Stacker.h"
 #include "tests/game/player/RiderFixture.h"
 
@@ -143,6 +146,24 @@ TEST_F(PlayerControllerTest, ResetsLeaveExactlyOneSetOfParts) {
     for (const Transform* child : Rider().transform().Children())
         if (child->gameObject().Name() == "Handle") ++pivots;
     EXPECT_EQ(pivots, 1);
+}
+
+TEST_F(PlayerControllerTest, ResetsKeepTheCarriedBoxes) {
+    ASSERT_TRUE(StartGame());
+    Stacker& stacker = *Rider().Stacker();
+    for (int i = 0; i < 3; ++i) {
+        GameObject& box = Pool().GetFromPool(2).gameObject();
+        box.SetActive(true);
+        stacker.Stack(*box.GetComponent<StackableBase>());
+    }
+    const std::vector<StackableBase*> carried = stacker.Stacks();
+    Level().playerData.currentStackCapacityLevel = 1;
+    Rider().ResetBehaviour(false);
+    EXPECT_EQ(stacker.Stacks(), carried);
+    EXPECT_EQ(Rider().PlayerData().currentStackCapacityLevel, 1);
+    Rider().ResetBehaviour();
+    EXPECT_EQ(stacker.Stacks(), carried);
+    for (const StackableBase* box : carried) EXPECT_EQ(box->transform().Parent(), stacker.StackHolder());
 }
 
 TEST_F(PlayerControllerTest, AnimationFollowsTheMovement) {

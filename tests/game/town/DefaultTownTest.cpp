@@ -7,12 +7,14 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/math/Rotation.h"
 #include "engine/nav/NavMeshWorld.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/AnalyticsClient.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/scene/Scene.h"
 #include "game/core/Game.h"
+#include "game/core/GameLayers.h"
 #include "game/data/Constants.h"
 #include "game/data/GameSettings.h"
 
@@ -158,4 +160,30 @@ TEST_F(DefaultTownTest, TheWalkableMeshReachesTheSitesTheCouriersAndGuestsWalkTo
         EXPECT_TRUE(nav.SamplePosition(point, 1.5f).has_value()) << point.x << ", " << point.z;
     for (glm::vec3 waypoint : Town().vendor.layout->waypoints)
         EXPECT_TRUE(nav.SamplePosition(waypoint, 1.5f).has_value());
+}
+
+TEST_F(DefaultTownTest, SitesCarryTheirLayersAndEveryZoneIsInThePhysicsWorld) {
+    EXPECT_EQ(Town().player->Layer(), GameLayers::Player);
+    EXPECT_EQ(Town().vendor.unlockZone.collider->Layer(), GameLayers::Vendor);
+    for (const BuiltBuilding& building : Town().buildings) {
+        EXPECT_EQ(building.zone.collider->Layer(), GameLayers::Building);
+        EXPECT_EQ(building.vendorZone.collider->Layer(), GameLayers::Building);
+        EXPECT_TRUE(building.zone.collider->IsTrigger());
+        EXPECT_TRUE(building.zone.collider->InWorld());
+    }
+    for (const BuiltArea& area : Town().areas) {
+        EXPECT_EQ(area.barrier.collider->IsTrigger(), area.layout->unlocked);
+        EXPECT_EQ(area.unlockZone.collider->InWorld(), !area.layout->unlocked);
+    }
+    for (const TownZone& solid : Town().solids) EXPECT_FALSE(solid.collider->IsTrigger());
+}
+
+TEST_F(DefaultTownTest, TheVendorWalksTheTownsLoopInsideTheStartArea) {
+    const GameSettings& settings = GetGame().Assets().gameSettings;
+    EXPECT_EQ(settings.vendorWaypointsInWorldSpace, Town().vendor.layout->waypoints);
+    const auto start = std::find_if(Town().areas.begin(), Town().areas.end(),
+                                    [](const BuiltArea& area) { return area.layout->unlocked; });
+    ASSERT_NE(start, Town().areas.end());
+    for (glm::vec3 waypoint : settings.vendorWaypointsInWorldSpace)
+        EXPECT_TRUE(Inside(*start->layout, waypoint));
 }

@@ -1,0 +1,27 @@
+#pragma once
+#include <optional>
+#include <string_view>
+
+#include "game/data/Constants.h"
+
+// The numbers of the scene's layers (Constants::Layers names them). Objects not placed on one of
+// these stay on layer 0.
+namespace GameLayers {
+inline constexpr int Default = 0;
+inline constexpr int IgnoreRaycast = 2;
+inline constexpr int Player = 8;
+inline constexpr int Money = 9;
+inline constexpr int Building = 10;
+inline constexpr int Vendor = 11;
+
+// The number of a layer name of Constants::Layers; none for another name.
+inline std::optional<int> LayerNamed(std::string_view name) {
+    namespace L = Constants::Layers;
+    if (name == L::Player) return Player;
+    if (name == L::IgnoreRaycast) return IgnoreRaycast;
+    if (name == L::Money) return Money;
+    if (name == L::Building) return Building;
+    if (name == L::Vendor) return Vendor;
+    return std::nullopt;
+}
+}  // namespace GameLayers

@@ -1,0 +1,51 @@
+#include "game/core/DataManager.h"
+
+#include <gtest/gtest.h>
+
+#include "game/core/LevelManager.h"
+#include "tests/game/GameFixture.h"
+
+namespace {
+using DataManagerTest = GameFixture;
+}  // namespace
+
+TEST_F(DataManagerTest, PathsAreTheFolderWithTheFileNameAppended) {
+    ASSERT_TRUE(StartGame());
+    const std::string path = Data().CombinePath("/PlayerData.json");
+    EXPECT_EQ(path, DataFolderPath().string() + "/PlayerData.json");
+    EXPECT_TRUE(Data().CheckFileExists(path));
+    EXPECT_FALSE(Data().CheckFileExists(Data().CombinePath("/VendorData.json")));
+    Data().WriteToJson(Data().CombinePath("/VendorData.json"), "{}");
+    EXPECT_EQ(Data().ReadFromJson(Data().CombinePath("/VendorData.json")), "{}");
+}
+
+TEST_F(DataManagerTest, PreferencesOfEachTypeReadBackOrGiveTheDefault) {
+    ASSERT_TRUE(StartGame());
+    EXPECT_EQ(Data().GetData("ServeCount", 0), 0);
+    EXPECT_EQ(Data().GetData("MoneyAmount", 0.0f), 0.0f);
+    Data().SetData("ServeCount", 7);
+    Data().SetData("MoneyAmount", 12.5f);
+    Data().SetData("Name", std::string_view("Vespa"));
+    StopGame();
+    ASSERT_TRUE(StartGame());
+    EXPECT_EQ(Data().GetData("ServeCount", 0), 7);
+    EXPECT_EQ(Data().GetData("MoneyAmount", 0.0f), 12.5f);
+    EXPECT_EQ(Data().GetData("Name", std::string_view("none")), "Vespa");
+}
+
+TEST_F(DataManagerTest, DeleteAllDataEmptiesTheFolderButKeepsSubFoldersAndPreferences) {
+    ASSERT_TRUE(StartGame());
+    Data().SetData("MoneyAmount", 3.0f);
+    std::filesystem::create_directories(DataFolderPath() / "screenshots");
+    Data().DeleteAllData();
+    EXPECT_EQ(SaveFiles(), std::vector<std::string>{"screenshots"});
+    EXPECT_EQ(Data().GetData("MoneyAmount", 0.0f), 3.0f);
+}
+
+TEST_F(DataManagerTest, ARecordReadFromItsFileIsSavedAgainAsNotInitialized) {
+    ASSERT_TRUE(StartGame());
+    StopGame();
+    ASSERT_TRUE(StartGame());
+    Level().SaveData(Level().PlayerData());
+    EXPECT_NE(ReadSave("/PlayerData.json").find("\"Initialized\": false"), std::string::npos);
+}
