@@ -20,6 +20,7 @@
 #include "game/economy/EconomyManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
+#include "game/staff/HireUI.h"
 #include "game/town/BuiltTown.h"
 #include "game/ui/EconomyUI.h"
 #include "game/ui/InGameUI.h"
@@ -41,6 +42,7 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 StateReader::StateReader(GameSession& session) : session_(&session) {
     AddFixedPaths();
     AddSitePaths();
+    AddStaffPaths();
 }
 
 void StateReader::AddFixedPaths() {
@@ -102,6 +104,16 @@ void StateReader::AddSitePaths() {
         readers_.push_back({prefix + "x", [t] { return json(t->Position().x); }});
         readers_.push_back({prefix + "z", [t] { return json(t->Position().z); }});
     }
+}
+
+void StateReader::AddStaffPaths() {
+    GameSession& s = *session_;
+    readers_.push_back(
+        {"couriers", [&s] { return json(s.GetGame().Manager().LevelManager().HiredCouriers().size()); }});
+    UIManager& ui = s.GetGame().Manager().UIManager();
+    for (const HireUI* panel : {ui.pizzaShopHireUI, ui.caravanRVHireUI})
+        readers_.push_back({"panel." + panel->gameObject().Name() + ".visible",
+                            [panel] { return json(panel->baseUI->ActiveSelf()); }});
 }
 
 json StateReader::Read(std::string_view path) const {
