@@ -16,12 +16,17 @@
 #include "game/core/OPrefabInfo.h"
 #include "game/core/PoolManager.h"
 #include "game/core/PrefabIds.h"
+#include "game/data/GameSettings.h"
 #include "game/data/MotorcycleProperties.h"
 #include "game/economy/EconomyManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
+#include "game/player/PlayerVisuals.h"
+#include "game/stacking/Stacker.h"
 #include "game/staff/HireUI.h"
+#include "game/town/Building.h"
 #include "game/town/BuiltTown.h"
+#include "game/town/PizzaShop.h"
 #include "game/ui/EconomyUI.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/UIManager.h"
@@ -64,11 +69,26 @@ void StateReader::AddFixedPaths() {
         {"rider.warming", [level] { return json(level().CurrentPlayer()->Movement()->warming); }},
         {"rider.overheated", [level] { return json(level().CurrentPlayer()->Movement()->overheated); }},
         {"rider.speed", [level] { return json(level().CurrentPlayer()->Movement()->speed); }},
+        {"rider.stack", [level] { return json(level().CurrentPlayer()->Stacker()->Stacks().size()); }},
+        {"rider.capacity",
+         [level] {
+             const auto capacityLevel =
+                 static_cast<std::size_t>(level().PlayerData().currentStackCapacityLevel);
+             return json(level().GameSettings().playerStackCapacitiesByLevel.at(capacityLevel));
+         }},
+        {"rider.bar", [level] { return json(level().CurrentPlayer()->Visuals()->fillImage->FillAmount()); }},
+        {"shop.askList",
+         [level] {
+             json ids = json::array();
+             for (const Building* b : level().CurrentPizzaShop()->buildingsThatAsksPizza)
+                 ids.push_back(b->id);
+             return ids;
+         }},
         {"hud.heat",
          [&s] {
              return json(s.GetGame().Manager().UIManager().inGameUI->warmingCapacityImage->FillAmount());
          }},
-        {"hud.money",
+        {"balanceLabel",
          [&s] {
              return json(s.GetGame().Manager().UIManager().economyUI->currencyTexts.front()->GetText());
          }},
@@ -135,16 +155,12 @@ json StateReader::Read(std::string_view path) const {
         return std::visit([](const auto& v) { return json(v); }, *value);
     }
     if (StartsWith(path, "sound.")) {
-        // "sound.NAME.requested" or "sound.NAME.started"
-        const std::string_view rest = path.substr(6);
-        const auto dot = rest.rfind('.');
-        if (dot == std::string_view::npos) return nullptr;
-        const AudioManager::SoundCounts counts =
-            s.GetGame().Manager().AudioManager().CountsOf(rest.substr(0, dot));
-        const std::string_view field = rest.substr(dot + 1);
-        if (field == "requested") return json(counts.requested);
-        if (field == "started") return json(counts.started);
-        return nullptr;
+        // "sound.NAME": times the game asked for it; "sound.NAME.played": times it started.
+        std::string_view name = path.substr(6);
+        const bool played = name.ends_with(".played");
+        if (played) name.remove_suffix(7);
+        const AudioManager::SoundCounts counts = s.GetGame().Manager().AudioManager().CountsOf(name);
+        return json(played ? counts.started : counts.requested);
     }
     if (StartsWith(path, "pool.idle.")) {
         int id = 0;
@@ -164,8 +180,8 @@ std::vector<std::string> StateReader::DynamicPaths() const {
                    PrefabIds::CaravanRVCourier, PrefabIds::PicnicCustomerA, PrefabIds::PicnicCustomerB})
         paths.push_back("pool.idle." + std::to_string(id));
     for (const Audio& audio : session_->GetGame().Manager().AudioManager().Sounds().audios) {
-        paths.push_back("sound." + audio.soundName + ".requested");
-        paths.push_back("sound." + audio.soundName + ".started");
+        paths.push_back("sound." + audio.soundName);
+        paths.push_back("sound." + audio.soundName + ".played");
     }
     paths.push_back("pref.MoneyAmount");
     paths.push_back("pref.ServeCount");
