@@ -3,20 +3,17 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/LevelManager.h"
 #include "game/town/Area.h"
+#include "game/town/AreaWiring.h"
 #include "game/town/Building.h"
 #include "game/town/BuiltTown.h"
+#include "game/town/PizzaShop.h"
+#include "game/town/PizzaShopSlot.h"
 #include "game/town/PizzaShopWiring.h"
 
 namespace {
 
 void WireAreas(BuiltTown& town, LevelManager& level) {
-    for (BuiltArea& built : town.areas) {
-        Area& area = built.object->AddComponent<Area>();
-        area.id = built.layout->id;
-        area.Name = built.layout->name;
-        area.isUnlocked = built.layout->unlocked;
-        level.areas.push_back(&area);
-    }
+    for (BuiltArea& built : town.areas) level.areas.push_back(&WireArea(built));
 }
 
 void WireBuildings(BuiltTown& town, LevelManager& level) {
@@ -29,13 +26,18 @@ void WireBuildings(BuiltTown& town, LevelManager& level) {
     }
 }
 
+// The area holding the shop's hire slot opens it when it is bought.
+void WireHireSlotArea(const PizzaShop& shop) {
+    shop.slot->areaToUnlock->pizzaShopSlot = shop.slot;
+}
+
 }  // namespace
 
 void WireTownSites(BuiltTown& town, LevelManager& level) {
     WireAreas(town, level);
     WireBuildings(town, level);
     // The rider (town.player): PlayerController, then level.currentPlayer.
-    WirePizzaShop(town.pizzaShop, level);
+    WireHireSlotArea(WirePizzaShop(town.pizzaShop, level));
     // The upgrade garage (town.upgradeGarage): level.currentUpgradeGarage.
     // The caravan RV (town.caravanRV) with its CaravanRVSlot and customers: level.currentCaravanRV.
     // The picnic caravan (town.picnicCaravan) with its SitPoints: level.currentPicnicCaravan.
