@@ -5,6 +5,7 @@
 #include "game/town/Area.h"
 #include "game/town/AreaWiring.h"
 #include "game/town/Building.h"
+#include "game/town/BuildingWiring.h"
 #include "game/town/BuiltTown.h"
 #include "game/town/PizzaShop.h"
 #include "game/town/PizzaShopSlot.h"
@@ -16,14 +17,10 @@ void WireAreas(BuiltTown& town, LevelManager& level) {
     for (BuiltArea& built : town.areas) level.areas.push_back(&WireArea(built));
 }
 
-void WireBuildings(BuiltTown& town, LevelManager& level) {
-    for (BuiltBuilding& built : town.buildings) {
-        Building& building = built.object->AddComponent<Building>();
-        building.id = built.layout->id;
-        building.Name = built.layout->name;
-        building.isUnlocked = built.layout->unlocked;
-        level.buildings.push_back(&building);
-    }
+void WireBuildings(BuiltTown& town, LevelManager& level, const LookLibraries& libraries,
+                   const GameSettings& settings) {
+    for (const BuiltBuilding& built : town.buildings)
+        level.buildings.push_back(&WireBuilding(built, libraries, settings));
 }
 
 // The area holding the shop's hire slot opens it when it is bought.
@@ -33,9 +30,10 @@ void WireHireSlotArea(const PizzaShop& shop) {
 
 }  // namespace
 
-void WireTownSites(BuiltTown& town, LevelManager& level) {
+void WireTownSites(BuiltTown& town, LevelManager& level, const LookLibraries& libraries,
+                   const GameSettings& settings) {
     WireAreas(town, level);
-    WireBuildings(town, level);
+    WireBuildings(town, level, libraries, settings);
     // The rider (town.player): PlayerController, then level.currentPlayer.
     WireHireSlotArea(WirePizzaShop(town.pizzaShop, level));
     // The upgrade garage (town.upgradeGarage): level.currentUpgradeGarage.
