@@ -20,15 +20,14 @@
 #include "tests/game/player/DeliveryFixture.h"
 
 namespace {
-// With the upgrade garage the garage hint needs.
+// With the camera and the upgrade garage the garage hint visits.
 class PizzaCarryingFixture : public DeliveryFixture {
   protected:
     bool StartCarrying(Tuning tuning) {
         if (!StartDelivery(tuning)) return false;
         camera = Manager().cam;
-        garage = &Town().upgradeGarage.object->AddComponent<UpgradeGarage>();
-        Level().SetCurrentUpgradeGarage(garage);
-        return true;
+        garage = Level().CurrentUpgradeGarage();
+        return camera && garage;
     }
     bool StartCarrying() { return StartCarrying(Tuning{}); }
     // One box taken and handed to the building at once.
