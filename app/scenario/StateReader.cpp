@@ -70,6 +70,7 @@ void StateReader::AddFixedPaths() {
              return it == amounts.end() ? json(nullptr) : Number(it->second);
          }},
         {"rider.x", [rider] { return json(rider().Position().x); }},
+        {"rider.y", [rider] { return json(rider().Position().y); }},
         {"rider.z", [rider] { return json(rider().Position().z); }},
         {"rider.motorcycle",
          [level] { return json(level().CurrentPlayer()->MotorcycleProperties()->MotorcycleName); }},

@@ -5,10 +5,10 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "game/core/GameLayers.h"
 #include "game/core/LevelManager.h"
 #include "game/core/OPrefabInfo.h"
 #include "game/core/PoolManager.h"
-#include "game/core/GameLayers.h"
 #include "game/economy/MoneyBurst.h"
 #include "tests/game/GameFixture.h"
 
