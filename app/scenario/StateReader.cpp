@@ -36,6 +36,7 @@
 #include "game/town/PizzaShop.h"
 #include "game/ui/EconomyUI.h"
 #include "game/ui/InGameUI.h"
+#include "game/ui/SaveNoticeUI.h"
 #include "game/ui/UIManager.h"
 
 namespace scenario {
@@ -105,6 +106,11 @@ void StateReader::AddFixedPaths() {
              const auto& images = s.GetGame().Manager().UIManager().economyUI->floatingImages;
              return json(std::count_if(images.begin(), images.end(),
                                        [](const Image* i) { return i->gameObject().ActiveSelf(); }));
+         }},
+        {"hud.saveNotice",
+         [&s] {
+             const SaveNoticeUI* notice = s.GetGame().Manager().UIManager().saveNoticeUI;
+             return notice->notice->ActiveSelf() ? json(notice->label->GetText()) : json(nullptr);
          }},
         {"moneyInScene", [level] { return json(level().currentMoneys.size()); }},
         {"camera.showing", [&s] { return json(s.GetGame().Manager().cam->showingObject); }},

@@ -10,6 +10,7 @@
 #include "game/ui/EconomyUIBuilder.h"
 #include "game/ui/HudBuilder.h"
 #include "game/ui/HudSprites.h"
+#include "game/ui/SaveNoticeBuilder.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -28,5 +29,6 @@ Canvas& BuildGameUI(Scene& scene, UIManager& manager) {
     BuildHirePanels(canvas, manager);
     // After the HUD, so flying money icons pass over the heat gauge.
     manager.economyUI = &BuildEconomyUI(canvas);
+    manager.saveNoticeUI = &BuildSaveNotice(canvas);
     return canvas;
 }
