@@ -11,6 +11,7 @@
 #include "app/scenario/SiteLocator.h"
 #include "app/scenario/StateReader.h"
 #include "engine/nav/NavMeshWorld.h"
+#include "engine/platform/FileError.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FloatingJoystick.h"
@@ -61,7 +62,10 @@ bool Compare(const nlohmann::json& actual, const std::string& op, const nlohmann
 class Runner {
   public:
     Runner(const AppOptions& options, std::vector<Line> lines, std::string file)
-        : options_(options), lines_(std::move(lines)), file_(std::move(file)), session_(options, GameSession::Sound::Silent, PrintToStderr) {}
+        : options_(options),
+          lines_(std::move(lines)),
+          file_(std::move(file)),
+          session_(options, GameSession::Sound::Silent, PrintToStderr) {}
 
     int Run() {
         std::size_t i = 0;
@@ -81,6 +85,14 @@ class Runner {
     }
 
     bool Setup(const Line& line) {
+        try {
+            return Prepare(line);
+        } catch (const FileError& error) {
+            return Fail(line, error.what());  // a preference the store cannot write
+        }
+    }
+
+    bool Prepare(const Line& line) {
         if (const auto* s = std::get_if<Setting>(&line.command)) {
             if (!SettingOverride::IsKnown(s->name)) return Fail(line, "unknown setting '" + s->name + "'");
             settings_.push_back({line.number, *s});
