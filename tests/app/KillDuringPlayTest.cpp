@@ -267,6 +267,10 @@ TEST_F(KillDuringPlayTest, SavesParseAndKeepEverythingBoughtAcrossTwentyKills) {
     EXPECT_THAT(last.out, ::testing::StartsWith("{\"time\":")) << "the game starts after the last kill";
     CheckKept(progress, CheckFiles(), kKills + 1);
     EXPECT_GE(purchases, 5) << "too little was bought while the kills came";
+    // What the kills left half-written, the last start cleared.
+    for (const auto& folder : {DataFolderPath(), scratch_})
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            EXPECT_FALSE(AtomicFile::IsTempName(entry.path().filename().string())) << entry.path();
     EXPECT_GE(startedAfterKill, kKills / 4) << "too few kills landed after the start to test play";
     RecordProperty("startedAfterKill", startedAfterKill);
     RecordProperty("purchases", purchases);
