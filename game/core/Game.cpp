@@ -8,8 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "game/audio/AudioManager.h"
-#include "game/audio/ClipLibrary.h"
-#include "game/audio/EngineLoops.h"
+#include "game/audio/AudioSetup.h"
 #include "game/camera/CameraFollower.h"
 #include "game/core/AudioDeviceClock.h"
 #include "game/core/DataManager.h"
@@ -19,6 +18,7 @@
 #include "game/core/PoolManager.h"
 #include "game/data/SettingsLoader.h"
 #include "game/economy/EconomyManager.h"
+#include "game/economy/MoneyPickupTemplate.h"
 #include "game/player/MotorcycleLooksCheck.h"
 #include "game/player/MotorcycleMeshes.h"
 #include "game/player/MotorcyclePalette.h"
@@ -98,7 +98,6 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
         return {nullptr, {{"", townFile.string() + ": the walkable mesh cannot be baked: " + bake.error}}};
     LevelManager& level = *game->managerObject_->GetComponent<LevelManager>();
     WireTownSites(game->town_, level);
-    RegisterEngineLoops(game->scene_.System<ClipLibrary>());
     level.currentPlayer = &BuildRider(*game->town_.player, game->libraries_, game->services_.audio);
     BuildGameUI(game->scene_, *game->managerObject_->GetComponent<UIManager>());
     return {std::move(game), {}};
@@ -118,6 +117,7 @@ Game::Game(const GameOptions& options, GameServices services, TownLayout layout,
     RegisterRiderMeshes(meshes_);
     RegisterMotorcycleMaterials(materials_);
     RegisterGamePrefabs(templates_);
+    MoneyPickupTemplate::Register(templates_, libraries_);
     scene_.System<AudioDeviceClock>().SetDevice(services_.audio);
 }
 
@@ -139,8 +139,9 @@ void Game::BuildManagers() {
     pool.poolParent = &poolParent.transform();
     pool.extendSize = kPoolExtendSize;
     managerObject_->AddComponent<DataManager>(folder_, services_.preferences, assets_.gameSettings);
-    managerObject_->AddComponent<EconomyManager>();
-    managerObject_->AddComponent<AudioManager>();
+    managerObject_->AddComponent<EconomyManager>().currencies = assets_.currencies;
+    // Before the rider is built: its engine takes its loop from the clips installed here.
+    AudioSetup::Install(managerObject_->AddComponent<AudioManager>(), services_.audio, assets_.sounds);
     manager_ = &managerObject_->AddComponent<GameManager>(services_);
 }
 

@@ -17,6 +17,7 @@
 #include "game/town/LookBuilder.h"
 #include "game/town/TownLayout.h"
 
+class EconomyUI;
 class GameManager;
 class Game;
 
@@ -63,6 +64,8 @@ class Game {
   private:
     Game(const GameOptions& options, GameServices services, TownLayout layout, SettingsAssets assets);
     void BuildManagers();
+    // The screen canvas with the panels the UIManager holds.
+    EconomyUI& BuildHud();
     void BuildCameraAndLight();
 
     // Declared before the scene: its components refer to these until the scene is gone.

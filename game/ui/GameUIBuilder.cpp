@@ -5,6 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/ui/EconomySprites.h"
+#include "game/ui/EconomyUIBuilder.h"
 #include "game/ui/HudBuilder.h"
 #include "game/ui/HudSprites.h"
 #include "game/ui/UIManager.h"
@@ -16,8 +18,11 @@ constexpr float kJoystickRadius = 160.0f;
 
 void BuildGameUI(Scene& scene, UIManager& manager) {
     RegisterHudSprites(scene.System<SpriteLibrary>());
+    RegisterEconomySprites(scene.System<SpriteLibrary>());
     Canvas& canvas = UiBuilder::ScreenCanvas(scene, "HUD");
     // First under the canvas, so everything else draws over it and takes its presses first.
     UiBuilder(canvas).Empty("Joystick", Place::Fill()).Add<FloatingJoystick>(kJoystickRadius);
     manager.inGameUI = &BuildInGameUI(canvas);
+    // After the HUD, so flying money icons pass over the heat gauge.
+    manager.economyUI = &BuildEconomyUI(canvas);
 }

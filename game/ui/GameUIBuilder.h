@@ -4,6 +4,6 @@ class Scene;
 class UIManager;
 
 // Puts the game's screen UI up: a portrait screen canvas ("HUD") whose whole area starts the
-// floating joystick, with the in-game HUD over it, handed to the UI manager as its inGameUI.
-// Registers the HUD's sprites.
+// floating joystick, with the in-game HUD and the balance display over it, handed to the UI
+// manager as its inGameUI and economyUI. Registers the HUD's and the balance's sprites.
 void BuildGameUI(Scene& scene, UIManager& manager);

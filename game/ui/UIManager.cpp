@@ -1,9 +1,11 @@
 #include "game/ui/UIManager.h"
 
+#include "game/ui/EconomyUI.h"
 #include "game/ui/InGameUI.h"
 
 void UIManager::Initialize() {
     inGameUI->Initialize();
-    // Panels of the economy, staff and garage: economyUI, then pizzaShopHireUI and
-    // caravanRVHireUI, then upgradeUI are initialised here, in that order, as they join the game.
+    economyUI->Initialize();
+    // Panels of the staff and garage: pizzaShopHireUI and caravanRVHireUI, then upgradeUI are
+    // initialised here, in that order, as they join the game.
 }

@@ -10,12 +10,14 @@
 namespace {
 
 struct MoneyLimitTest : GameFixture, ::testing::WithParamInterface<bool> {
-    // Drops pick-ups into the level as a payment does.
+    // Drops pick-ups into the level as a payment does, far out of the rider's reach so that only
+    // the limit takes them.
     std::vector<OPrefabInfo*> DropMoney(int count) {
         std::vector<OPrefabInfo*> dropped;
         for (int i = 0; i < count; ++i) {
             OPrefabInfo& money = Pool().GetFromPool(PrefabIds::MoneyPickup);
             money.transform().SetParent(Level().LevelParent());
+            money.transform().SetPosition({200.0f, 0.0f, 200.0f});
             money.gameObject().SetActive(true);
             Level().CurrentObjects().push_back(&money.transform());
             Level().currentMoneys.push_back(&money);

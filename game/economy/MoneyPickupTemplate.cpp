@@ -1,0 +1,44 @@
+#include "game/economy/MoneyPickupTemplate.h"
+
+#include <glm/vec3.hpp>
+
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/physics/SphereCollider.h"
+#include "engine/render/MaterialLibrary.h"
+#include "engine/render/MeshLibrary.h"
+#include "engine/scene/Scene.h"
+#include "game/core/PrefabFactory.h"
+#include "game/core/PrefabIds.h"
+#include "game/player/MoneyMagnet.h"
+#include "game/town/LookBuilder.h"
+
+namespace MoneyPickupTemplate {
+
+namespace {
+
+constexpr glm::vec3 kCoinSize{0.8f, 0.14f, 0.8f};
+
+GameObject& Build(Scene& scene, Transform& parent, const LookLibraries& libraries) {
+    GameObject& money = CreatePrefabRoot(scene, parent, PrefabIds::MoneyPickup, Name);
+    GameObject& coin = scene.CreateObject("Cylinder", &money.transform());
+    coin.transform().SetLocalScale(kCoinSize);
+    ShowMesh(coin, libraries.meshes.Get("Cylinder"), {libraries.materials.Get("Gold")});
+
+    money.AddComponent<BoxCollider>(kCoinSize);
+    money.AddComponent<SphereCollider>(AttractionRadius).SetTrigger(true);
+    money.AddComponent<RigidBody>(Mass);
+    // Last: it takes the body and both colliders above as its own.
+    money.AddComponent<MoneyMagnet>();
+    return money;
+}
+
+}  // namespace
+
+void Register(PrefabFactory& factory, const LookLibraries& libraries) {
+    factory.Register(Name, [&libraries](Scene& scene, Transform& parent) -> GameObject& {
+        return Build(scene, parent, libraries);
+    });
+}
+
+}  // namespace MoneyPickupTemplate
