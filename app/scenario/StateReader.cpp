@@ -9,6 +9,8 @@
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/audio/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/OPrefabInfo.h"
@@ -19,6 +21,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
 #include "game/town/BuiltTown.h"
+#include "game/ui/EconomyUI.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/UIManager.h"
 
@@ -62,6 +65,16 @@ void StateReader::AddFixedPaths() {
         {"hud.heat",
          [&s] {
              return json(s.GetGame().Manager().UIManager().inGameUI->warmingCapacityImage->FillAmount());
+         }},
+        {"hud.money",
+         [&s] {
+             return json(s.GetGame().Manager().UIManager().economyUI->currencyTexts.front()->GetText());
+         }},
+        {"hud.moneyFlights",
+         [&s] {
+             const auto& images = s.GetGame().Manager().UIManager().economyUI->floatingImages;
+             return json(std::count_if(images.begin(), images.end(),
+                                       [](const Image* i) { return i->gameObject().ActiveSelf(); }));
          }},
         {"moneyInScene", [level] { return json(level().currentMoneys.size()); }},
         {"haptics", [&s] { return json(s.GetHaptics().PulseCount()); }},
@@ -109,6 +122,18 @@ json StateReader::Read(std::string_view path) const {
         if (!value) return nullptr;
         return std::visit([](const auto& v) { return json(v); }, *value);
     }
+    if (StartsWith(path, "sound.")) {
+        // "sound.NAME.requested" or "sound.NAME.started"
+        const std::string_view rest = path.substr(6);
+        const auto dot = rest.rfind('.');
+        if (dot == std::string_view::npos) return nullptr;
+        const AudioManager::SoundCounts counts =
+            s.GetGame().Manager().AudioManager().CountsOf(rest.substr(0, dot));
+        const std::string_view field = rest.substr(dot + 1);
+        if (field == "requested") return json(counts.requested);
+        if (field == "started") return json(counts.started);
+        return nullptr;
+    }
     if (StartsWith(path, "pool.idle.")) {
         int id = 0;
         const std::string_view digits = path.substr(10);
@@ -126,6 +151,10 @@ std::vector<std::string> StateReader::DynamicPaths() const {
     for (int id : {PrefabIds::PizzaBox, PrefabIds::MoneyPickup, PrefabIds::Courier,
                    PrefabIds::CaravanRVCourier, PrefabIds::PicnicCustomerA, PrefabIds::PicnicCustomerB})
         paths.push_back("pool.idle." + std::to_string(id));
+    for (const Audio& audio : session_->GetGame().Manager().AudioManager().Sounds().audios) {
+        paths.push_back("sound." + audio.soundName + ".requested");
+        paths.push_back("sound." + audio.soundName + ".started");
+    }
     paths.push_back("pref.MoneyAmount");
     paths.push_back("pref.ServeCount");
     return paths;

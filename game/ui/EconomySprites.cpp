@@ -19,16 +19,8 @@ Bitmap PaintMoneyIcon() {
     return p.Result();
 }
 
-Bitmap PaintBalancePill() {
-    SpritePainter p(128, 64);
-    p.RoundedRect({0, 0}, {128, 64}, 31, {0.10f, 0.10f, 0.14f, 0.72f});
-    p.RoundedRect({6, 5}, {122, 20}, 8, {1, 1, 1, 0.10f});
-    return p.Result();
-}
-
 }  // namespace
 
 void RegisterEconomySprites(SpriteLibrary& sprites) {
     sprites.Register("MoneyIcon", PaintMoneyIcon());
-    sprites.Register("BalancePill", PaintBalancePill(), glm::vec4(31.0f));
 }

@@ -2,6 +2,6 @@
 
 class SpriteLibrary;
 
-// Paints the balance display's pictures into the scene's sprite library: "MoneyIcon" (the
-// currency's icon, a green banknote) and "BalancePill" (the rounded backing of the balance).
+// Paints the balance display's picture into the scene's sprite library: "MoneyIcon", the
+// currency's icon, a green banknote.
 void RegisterEconomySprites(SpriteLibrary& sprites);

@@ -13,6 +13,7 @@ namespace {
 
 constexpr glm::vec2 kPillSize{440, 120};
 constexpr glm::vec2 kIconSize{104, 104};
+constexpr glm::vec4 kPillColor{0.10f, 0.10f, 0.14f, 0.72f};  // the heat gauge's frame
 constexpr glm::vec4 kLabelColor{1.0f, 1.0f, 1.0f, 1.0f};
 
 }  // namespace
@@ -25,8 +26,9 @@ EconomyUI& BuildEconomyUI(Canvas& canvas, int floatingImageCount) {
     builder.Group("EconomyUI", Place::Fill())
         .Add<EconomyUI>()
         .Out(display)
-        .Image("BalancePill", {UiAnchor::Top, UiAnchor::Top, UiAnchor::Center, {0, -110}, kPillSize},
-               "BalancePill")
+        .Image("BalancePill", {UiAnchor::Top, UiAnchor::Top, UiAnchor::Center, {0, -110}, kPillSize})
+        .Color(kPillColor)
+        .Rounded(kPillSize.y / 2)
         .NoRaycast()
         .Into()
         .Image("MoneyIcon", Place::At(UiAnchor::Left, {14, 0}, kIconSize))

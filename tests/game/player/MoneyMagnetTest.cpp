@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/audio/AudioManager.h"
@@ -14,6 +13,7 @@
 #include "game/core/PrefabIds.h"
 #include "game/economy/MoneyPickupTemplate.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/EconomyUI.h"
 #include "tests/game/economy/EconomyFixture.h"
 
 namespace {
@@ -31,14 +31,6 @@ class MoneyMagnetTest : public EconomyFixture {
             assets.gameSettings.moneyEarnByPizza = 5.0f;
             assets.gameSettings.moneyMaximumMoneyInScene = 10;
         }));
-        AddGround();
-    }
-
-    // The town's ground as a solid, for the pick-ups to land on and the rider to ride on.
-    void AddGround() {
-        GameObject& ground = GetScene().CreateObject("TestGround");
-        ground.transform().SetPosition({0.0f, -0.5f, 0.0f});
-        ground.AddComponent<BoxCollider>(glm::vec3(60.0f, 1.0f, 60.0f));
     }
 
     Transform& Rider() { return Level().CurrentPlayer()->transform(); }
@@ -135,7 +127,7 @@ TEST_F(MoneyMagnetTest, ARiderThatStopsWithinFiveUnitsCollectsInTheNextFrameWith
 TEST_F(MoneyMagnetTest, CollectingThreePickUpsPaysThreeTimesAndPlaysThreeCoins) {
     MoneyMagnet& a = Drop(kBesideTheLane);
     MoneyMagnet& b = Drop(kBesideTheLane + glm::vec3(4.0f, 0.0f, 1.0f));
-    MoneyMagnet& c = Drop(kBesideTheLane + glm::vec3(8.0f, 0.0f, -1.0f));
+    MoneyMagnet& c = Drop(kBesideTheLane + glm::vec3(8.0f, 0.0f, 0.5f));
     PlaceRider({-12.0f, 0.0f, kLaneZ});
     StepSeconds(0.5f);
     Drive(8.0f, 3.5f);
@@ -159,6 +151,31 @@ TEST_F(MoneyMagnetTest, ACollectedPickUpGoesBackRestingAndSendsAnIcon) {
     EXPECT_EQ(VisibleFloatingImages(), 1) << "the icon is on its way to the balance";
 }
 
+// Five pick-ups collected in one frame with three floating images: three icons fly, each landing
+// gives one pulse, and all five are paid.
+TEST_F(MoneyMagnetTest, FiveCollectionsInOneFrameFlyAsManyIconsAsThereAreFloatingImages) {
+    Display().floatingImages.resize(3);
+    std::vector<MoneyMagnet*> money;
+    for (int i = 0; i < 5; ++i)
+        money.push_back(&Drop(kBesideTheLane + glm::vec3(0.6f * static_cast<float>(i), 0, 0)));
+    PlaceRider({-12.0f, 0.0f, kLaneZ});
+    StepSeconds(0.5f);
+    PlaceRider(kBesideTheLane + glm::vec3(1.2f, -0.1f, 3.0f));
+    int collectedInOneFrame = 0;
+    for (int frame = 0; frame < 4 && collectedInOneFrame == 0; ++frame) {
+        Step();
+        collectedInOneFrame =
+            static_cast<int>(std::ranges::count_if(money, [&](MoneyMagnet* m) { return InPool(*m); }));
+    }
+    ASSERT_EQ(collectedInOneFrame, 5);
+    EXPECT_EQ(Balance(), 25.0f);
+    EXPECT_EQ(VisibleFloatingImages(), 3);
+    const int pulses = haptics.PulseCount();
+    StepSeconds(1.1f);
+    EXPECT_EQ(VisibleFloatingImages(), 0);
+    EXPECT_EQ(haptics.PulseCount() - pulses, 3);
+}
+
 TEST_F(MoneyMagnetTest, OnlyThePlayerTagCounts) {
     MoneyMagnet& money = Drop(kBesideTheLane);
     PlaceRider({-12.0f, 0.0f, kLaneZ});
@@ -179,7 +196,6 @@ TEST_F(MoneyMagnetTest, ACollectedPickUpLeavesTheLevelsListsForGood) {
         assets.gameSettings.moneyEarnByPizza = 5.0f;
         assets.gameSettings.moneyMaximumMoneyInScene = 3;
     }));
-    AddGround();
     MoneyMagnet& collected = Drop(kBesideTheLane);
     MoneyMagnet& lying = Drop({-24.0f, 0.1f, 14.0f});
     PlaceRider({-12.0f, 0.0f, kLaneZ});

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/player/JoystickInput.h"
+#include "game/ui/EconomyUI.h"
 #include "game/ui/GameUIBuilder.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/UIManager.h"
@@ -22,7 +23,8 @@ class GameUILayoutTest : public testing::TestWithParam<Screen> {
     GameUILayoutTest() {
         scene.System<EventSystem>().SetScreenSize(GetParam().size);
         BuildGameUI(scene, manager);
-        manager.Initialize();
+        // The HUD's part of the UI manager's start-up; the balance display needs a running ledger.
+        manager.inGameUI->Initialize();
         hud = manager.inGameUI;
     }
 
@@ -51,6 +53,42 @@ TEST_P(GameUILayoutTest, HeatGaugeSitsAcrossTheTopAndNothingBlocksTheJoystick) {
     EventSystem& events = scene.System<EventSystem>();
     FloatingJoystick& joystick = *FindOnScreenJoystick(scene);
     for (const glm::vec2 press : {gauge.Center(), warning.Center(), screen * 0.5f}) {
+        events.PointerDown(press);
+        EXPECT_TRUE(joystick.IsDragging()) << press.x << ", " << press.y;
+        events.PointerUp(press);
+    }
+}
+
+// The balance pill hangs from the top edge above the gauge, its icon and amount inside it, and a
+// press on it still starts the joystick.
+TEST_P(GameUILayoutTest, BalanceSitsAboveTheGaugeAndNothingBlocksTheJoystick) {
+    const glm::vec2 screen = GetParam().size;
+    const EconomyUI& balance = *manager.economyUI;
+    const UiRect gauge = hud->warmingCapacityImage->rectTransform().ScreenRect();
+    const UiRect icon = balance.currenyImages.front()->rectTransform().ScreenRect();
+    const UiRect amount = balance.currencyTexts.front()->rectTransform().ScreenRect();
+    const UiRect pill = balance.currenyImages.front()
+                            ->transform()
+                            .Parent()
+                            ->gameObject()
+                            .GetComponent<Image>()
+                            ->rectTransform()
+                            .ScreenRect();
+    EXPECT_GT(pill.min.y, gauge.max.y);
+    EXPECT_LT(pill.max.y, screen.y);
+    EXPECT_NEAR(pill.Center().x, screen.x * 0.5f, 1.0f);
+    for (const UiRect& part : {icon, amount}) {
+        EXPECT_GE(part.min.x, pill.min.x);
+        EXPECT_LE(part.max.x, pill.max.x);
+        EXPECT_GE(part.min.y, pill.min.y);
+        EXPECT_LE(part.max.y, pill.max.y);
+    }
+    EXPECT_LT(icon.max.x, amount.min.x + 1.0f) << "the icon leads, the amount follows";
+    EXPECT_GE(balance.currencyTexts.front()->FontSize(), 48);
+
+    EventSystem& events = scene.System<EventSystem>();
+    FloatingJoystick& joystick = *FindOnScreenJoystick(scene);
+    for (const glm::vec2 press : {pill.Center(), icon.Center(), screen * 0.5f}) {
         events.PointerDown(press);
         EXPECT_TRUE(joystick.IsDragging()) << press.x << ", " << press.y;
         events.PointerUp(press);
