@@ -5,7 +5,9 @@
 #include "engine/scene/Scene.h"
 #include "game/core/PrefabFactory.h"
 #include "game/core/PrefabIds.h"
+#include "game/economy/MoneyPickupTemplate.h"
 #include "game/stacking/PizzaBoxPrefab.h"
+#include "game/staff/CourierPrefab.h"
 
 namespace {
 // A bare copy carrying only its OPrefabInfo; stands in until the object's real builder exists.
@@ -17,10 +19,10 @@ void RegisterPlaceholder(PrefabFactory& factory, int id, const std::string& name
 }  // namespace
 
 // Each owner replaces its placeholder with the real builder of the object.
-void RegisterGamePrefabs(PrefabFactory& factory) {
+void RegisterGamePrefabs(PrefabFactory& factory, const LookLibraries& libraries) {
     RegisterPizzaBoxPrefab(factory);
-    RegisterPlaceholder(factory, PrefabIds::MoneyPickup, "MoneyPickup");
-    RegisterPlaceholder(factory, PrefabIds::Courier, "Courier");
+    MoneyPickupTemplate::Register(factory, libraries);
+    CourierPrefab::Register(factory, libraries);
     RegisterPlaceholder(factory, PrefabIds::CaravanRVCourier, "CaravanRVCourier");
     RegisterPlaceholder(factory, PrefabIds::PicnicCustomerA, "PicnicCustomerA");
     RegisterPlaceholder(factory, PrefabIds::PicnicCustomerB, "PicnicCustomerB");
