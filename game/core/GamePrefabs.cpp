@@ -7,6 +7,7 @@
 #include "game/core/PrefabIds.h"
 #include "game/economy/MoneyPickupTemplate.h"
 #include "game/stacking/PizzaBoxPrefab.h"
+#include "game/staff/CaravanRVCourierPrefab.h"
 #include "game/staff/CourierPrefab.h"
 
 namespace {
@@ -23,7 +24,7 @@ void RegisterGamePrefabs(PrefabFactory& factory, const LookLibraries& libraries)
     RegisterPizzaBoxPrefab(factory);
     MoneyPickupTemplate::Register(factory, libraries);
     CourierPrefab::Register(factory, libraries);
-    RegisterPlaceholder(factory, PrefabIds::CaravanRVCourier, "CaravanRVCourier");
+    CaravanRVCourierPrefab::Register(factory, libraries);
     RegisterPlaceholder(factory, PrefabIds::PicnicCustomerA, "PicnicCustomerA");
     RegisterPlaceholder(factory, PrefabIds::PicnicCustomerB, "PicnicCustomerB");
 }

@@ -1,6 +1,7 @@
 #include "game/town/TownSiteWiring.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/caravan/CaravanRVWiring.h"
 #include "game/core/LevelManager.h"
 #include "game/town/Area.h"
 #include "game/town/Building.h"
@@ -35,7 +36,7 @@ void WireTownSites(BuiltTown& town, LevelManager& level, const LookLibraries& li
     // The rider (town.player): PlayerController, then level.currentPlayer.
     WirePizzaShop(town.pizzaShop, level);
     // The upgrade garage (town.upgradeGarage): level.currentUpgradeGarage.
-    // The caravan RV (town.caravanRV) with its CaravanRVSlot and customers: level.currentCaravanRV.
+    WireCaravanRV(town.caravanRV, level);
     // The picnic caravan (town.picnicCaravan) with its SitPoints: level.currentPicnicCaravan.
     // The vendor (town.vendor): level.vendorAI.
 }
