@@ -16,11 +16,16 @@
 #include "game/core/OPrefabInfo.h"
 #include "game/core/PoolManager.h"
 #include "game/core/PrefabIds.h"
+#include "game/data/GameSettings.h"
 #include "game/data/MotorcycleProperties.h"
 #include "game/economy/EconomyManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
+#include "game/player/PlayerVisuals.h"
+#include "game/stacking/Stacker.h"
+#include "game/town/Building.h"
 #include "game/town/BuiltTown.h"
+#include "game/town/PizzaShop.h"
 #include "game/ui/EconomyUI.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/UIManager.h"
@@ -62,6 +67,21 @@ void StateReader::AddFixedPaths() {
         {"rider.warming", [level] { return json(level().CurrentPlayer()->Movement()->warming); }},
         {"rider.overheated", [level] { return json(level().CurrentPlayer()->Movement()->overheated); }},
         {"rider.speed", [level] { return json(level().CurrentPlayer()->Movement()->speed); }},
+        {"rider.stack", [level] { return json(level().CurrentPlayer()->Stacker()->Stacks().size()); }},
+        {"rider.capacity",
+         [level] {
+             const auto capacityLevel =
+                 static_cast<std::size_t>(level().PlayerData().currentStackCapacityLevel);
+             return json(level().GameSettings().playerStackCapacitiesByLevel.at(capacityLevel));
+         }},
+        {"rider.bar", [level] { return json(level().CurrentPlayer()->Visuals()->fillImage->FillAmount()); }},
+        {"shop.askList",
+         [level] {
+             json ids = json::array();
+             for (const Building* b : level().CurrentPizzaShop()->buildingsThatAsksPizza)
+                 ids.push_back(b->id);
+             return ids;
+         }},
         {"hud.heat",
          [&s] {
              return json(s.GetGame().Manager().UIManager().inGameUI->warmingCapacityImage->FillAmount());
