@@ -204,10 +204,10 @@ TEST_F(PlayerTriggerFixture, TheHireSlotOpensItsPanelOnceUntilTheRiderLeavesAndC
     PizzaShopSlot& slot = *Level().CurrentPizzaShop()->slot;
     slot.areaToUnlock->isUnlocked = true;
     slot.ResetBehaviour();
-    GameObject& panelObject = GetScene().CreateObject("PizzaShopHireUI");
-    HireUI& panel = panelObject.AddComponent<HireUI>();
+    // The hire panel shows and hides only its content.
+    HireUI& panel = *Manager().UIManager().pizzaShopHireUI;
+    GameObject& panelObject = *panel.baseUI;
     panel.Hide();
-    Manager().UIManager().pizzaShopHireUI = &panel;
     const int wait = StepsToExceed(0.5f);
 
     Trigger().OnTriggerEnter(SlotZone());
