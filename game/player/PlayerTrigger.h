@@ -76,6 +76,9 @@ class PlayerTrigger : public Component {
     void Deliver();
     void Buy();
     void OpenHireSlot();
+    void OpenCaravanRVHireSlot();
+    // Collects the caravan RV's till.
+    void CollectTakings();
 
     // Adds one physics step to the timer and shows timer / threshold on the bar.
     void Charge(float threshold);

@@ -4,7 +4,7 @@
 #include "game/caravan/CaravanRVCustomer.h"
 #include "game/data/Constants.h"
 #include "game/staff/CaravanRVCourierAI.h"
-#include "game/staff/SiteInParents.h"
+#include "game/town/ZoneSite.h"
 
 void CaravanRVCourierTrigger::Initialize(CaravanRVCourierAI& courier) {
     controller = &courier;

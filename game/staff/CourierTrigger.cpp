@@ -2,9 +2,9 @@
 
 #include "game/data/Constants.h"
 #include "game/staff/CourierAI.h"
-#include "game/staff/SiteInParents.h"
 #include "game/town/Building.h"
 #include "game/town/PizzaShop.h"
+#include "game/town/ZoneSite.h"
 
 void CourierTrigger::Initialize(CourierAI& courier) {
     controller = &courier;
