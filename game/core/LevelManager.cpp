@@ -17,6 +17,7 @@
 #include "game/player/PlayerController.h"
 #include "game/town/Area.h"
 #include "game/town/Building.h"
+#include "game/town/PizzaShop.h"
 #include "game/util/Extensions.h"
 
 namespace {
@@ -90,7 +91,7 @@ void LevelManager::SetLevel() {
     // 8. The rider sets itself up from playerData and points the camera at itself.
     currentPlayer->ResetBehaviour();
     // 9. The pizza shop resets its hire slot and spawns a courier per hired slot.
-    //    Call site for PizzaShop: currentPizzaShop->ResetBehaviour();
+    currentPizzaShop->ResetBehaviour();
     // 10. The caravan RV does the same for its staff and starts its customers.
     //    Call site for CaravanRV: currentCaravanRV->ResetBehaviour();
     // 11. The picnic caravan.

@@ -5,6 +5,7 @@
 #include "game/town/Area.h"
 #include "game/town/Building.h"
 #include "game/town/BuiltTown.h"
+#include "game/town/PizzaShopWiring.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ void WireTownSites(BuiltTown& town, LevelManager& level) {
     WireAreas(town, level);
     WireBuildings(town, level);
     // The rider (town.player): PlayerController, then level.currentPlayer.
-    // The pizza shop (town.pizzaShop) with its PizzaShopSlot: level.currentPizzaShop.
+    WirePizzaShop(town.pizzaShop, level);
     // The upgrade garage (town.upgradeGarage): level.currentUpgradeGarage.
     // The caravan RV (town.caravanRV) with its CaravanRVSlot and customers: level.currentCaravanRV.
     // The picnic caravan (town.picnicCaravan) with its SitPoints: level.currentPicnicCaravan.
