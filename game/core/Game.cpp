@@ -18,7 +18,6 @@
 #include "game/core/PoolManager.h"
 #include "game/data/SettingsLoader.h"
 #include "game/economy/EconomyManager.h"
-#include "game/economy/MoneyPickupTemplate.h"
 #include "game/player/MotorcycleLooksCheck.h"
 #include "game/player/MotorcycleMeshes.h"
 #include "game/player/MotorcyclePalette.h"
@@ -31,6 +30,7 @@
 #include "game/town/TownPalette.h"
 #include "game/town/TownSiteWiring.h"
 #include "game/ui/GameUIBuilder.h"
+#include "game/ui/SettingsBuilder.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -97,9 +97,10 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     if (!bake.Ok())
         return {nullptr, {{"", townFile.string() + ": the walkable mesh cannot be baked: " + bake.error}}};
     LevelManager& level = *game->managerObject_->GetComponent<LevelManager>();
-    WireTownSites(game->town_, level);
+    WireTownSites(game->town_, level, game->libraries_, game->assets_.gameSettings);
     level.currentPlayer = &BuildRider(*game->town_.player, game->libraries_, game->services_.audio);
-    BuildGameUI(game->scene_, *game->managerObject_->GetComponent<UIManager>());
+    UIManager& ui = *game->managerObject_->GetComponent<UIManager>();
+    ui.settingsUI = &BuildSettingsUI(BuildGameUI(game->scene_, ui), game->services_);
     return {std::move(game), {}};
 }
 
@@ -116,8 +117,7 @@ Game::Game(const GameOptions& options, GameServices services, TownLayout layout,
     RegisterMotorcycleMeshes(meshes_);
     RegisterRiderMeshes(meshes_);
     RegisterMotorcycleMaterials(materials_);
-    RegisterGamePrefabs(templates_);
-    MoneyPickupTemplate::Register(templates_, libraries_);
+    RegisterGamePrefabs(templates_, libraries_);
     scene_.System<AudioDeviceClock>().SetDevice(services_.audio);
 }
 

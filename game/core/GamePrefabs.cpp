@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/PrefabFactory.h"
 #include "game/core/PrefabIds.h"
+#include "game/economy/MoneyPickupTemplate.h"
 #include "game/stacking/PizzaBoxPrefab.h"
 
 namespace {
@@ -17,9 +18,9 @@ void RegisterPlaceholder(PrefabFactory& factory, int id, const std::string& name
 }  // namespace
 
 // Each owner replaces its placeholder with the real builder of the object.
-void RegisterGamePrefabs(PrefabFactory& factory) {
+void RegisterGamePrefabs(PrefabFactory& factory, const LookLibraries& libraries) {
     RegisterPizzaBoxPrefab(factory);
-    RegisterPlaceholder(factory, PrefabIds::MoneyPickup, "MoneyPickup");
+    MoneyPickupTemplate::Register(factory, libraries);
     RegisterPlaceholder(factory, PrefabIds::Courier, "Courier");
     RegisterPlaceholder(factory, PrefabIds::CaravanRVCourier, "CaravanRVCourier");
     RegisterPlaceholder(factory, PrefabIds::PicnicCustomerA, "PicnicCustomerA");

@@ -4,6 +4,7 @@
 #include "game/core/LevelManager.h"
 #include "game/town/Area.h"
 #include "game/town/Building.h"
+#include "game/town/BuildingWiring.h"
 #include "game/town/BuiltTown.h"
 #include "game/town/PizzaShopWiring.h"
 
@@ -19,21 +20,18 @@ void WireAreas(BuiltTown& town, LevelManager& level) {
     }
 }
 
-void WireBuildings(BuiltTown& town, LevelManager& level) {
-    for (BuiltBuilding& built : town.buildings) {
-        Building& building = built.object->AddComponent<Building>();
-        building.id = built.layout->id;
-        building.Name = built.layout->name;
-        building.isUnlocked = built.layout->unlocked;
-        level.buildings.push_back(&building);
-    }
+void WireBuildings(BuiltTown& town, LevelManager& level, const LookLibraries& libraries,
+                   const GameSettings& settings) {
+    for (const BuiltBuilding& built : town.buildings)
+        level.buildings.push_back(&WireBuilding(built, libraries, settings));
 }
 
 }  // namespace
 
-void WireTownSites(BuiltTown& town, LevelManager& level) {
+void WireTownSites(BuiltTown& town, LevelManager& level, const LookLibraries& libraries,
+                   const GameSettings& settings) {
     WireAreas(town, level);
-    WireBuildings(town, level);
+    WireBuildings(town, level, libraries, settings);
     // The rider (town.player): PlayerController, then level.currentPlayer.
     WirePizzaShop(town.pizzaShop, level);
     // The upgrade garage (town.upgradeGarage): level.currentUpgradeGarage.

@@ -16,7 +16,7 @@ namespace {
 constexpr float kJoystickRadius = 160.0f;
 }  // namespace
 
-void BuildGameUI(Scene& scene, UIManager& manager) {
+Canvas& BuildGameUI(Scene& scene, UIManager& manager) {
     RegisterHudSprites(scene.System<SpriteLibrary>());
     RegisterEconomySprites(scene.System<SpriteLibrary>());
     Canvas& canvas = UiBuilder::ScreenCanvas(scene, "HUD");
@@ -25,4 +25,5 @@ void BuildGameUI(Scene& scene, UIManager& manager) {
     manager.inGameUI = &BuildInGameUI(canvas);
     // After the HUD, so flying money icons pass over the heat gauge.
     manager.economyUI = &BuildEconomyUI(canvas);
+    return canvas;
 }
