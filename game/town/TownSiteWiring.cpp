@@ -7,6 +7,7 @@
 #include "game/town/BuildingWiring.h"
 #include "game/town/BuiltTown.h"
 #include "game/town/PizzaShopWiring.h"
+#include "game/vendor/VendorWiring.h"
 
 namespace {
 
@@ -37,5 +38,5 @@ void WireTownSites(BuiltTown& town, LevelManager& level, const LookLibraries& li
     // The upgrade garage (town.upgradeGarage): level.currentUpgradeGarage.
     // The caravan RV (town.caravanRV) with its CaravanRVSlot and customers: level.currentCaravanRV.
     // The picnic caravan (town.picnicCaravan) with its SitPoints: level.currentPicnicCaravan.
-    // The vendor (town.vendor): level.vendorAI.
+    WireVendor(town.vendor, level);
 }

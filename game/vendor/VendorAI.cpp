@@ -114,7 +114,8 @@ void VendorAI::OnPassFromBuilding() {
     const GameSettings& tuning = *settings;
     const int chance = random.Range(0, kChanceDraws);
     if (tuning.vendorSpawnPossibilityThreshold < static_cast<float>(chance)) return;
-    const int count = random.Range(tuning.vendorMinSpawnCount * kTenths, tuning.vendorMaxSpawnCount * kTenths);
+    const int count =
+        random.Range(tuning.vendorMinSpawnCount * kTenths, tuning.vendorMaxSpawnCount * kTenths);
     if (count < kTenths) return;
     MoneyBurst::Pay(transform().Position(), count / kTenths);
 }

@@ -36,7 +36,8 @@ class VendorAI : public Component {
 
     // Once per level build, with the loaded or default vendor record and the first area's
     // record (kept, never used). An unlocked vendor heads for waypoint 0 at once.
-    void Initialize(const GameSettings& gameSettings, GameData::VendorData VendorData, GameData::AreaData areaData);
+    void Initialize(const GameSettings& gameSettings, GameData::VendorData VendorData,
+                    GameData::AreaData areaData);
     // The rider's unlock zone: true on enter, false on exit. Affordability is judged only here.
     void PlayerEntered(bool isEntered);
     // Bought: the record is saved unlocked at once, then the unlock routine runs.

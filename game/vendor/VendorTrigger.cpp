@@ -14,6 +14,7 @@ void VendorTrigger::OnTriggerEnter(Collider& other) {
     const Building* building = other.gameObject().GetComponentInParent<Building>();
     // The tag promises a building; a zone without one is a fault of the town's set-up.
     if (!building)
-        throw std::logic_error("\"" + other.gameObject().Name() + "\" is tagged \"VendorBuilding\" but has no Building");
+        throw std::logic_error("\"" + other.gameObject().Name() +
+                               "\" is tagged \"VendorBuilding\" but has no Building");
     if (building->isUnlocked && building->needPizza > 0) vendorAI->OnPassFromBuilding();
 }
