@@ -5,7 +5,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
 #include "engine/math/Rotation.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel3D.h"
@@ -120,11 +119,6 @@ void AddStack(BuildingCustomer& customer) {
     customer.stacker = &stacker;
 }
 
-// The zone's box as a collider on its own object.
-void AddCollider(const TownZone& zone) {
-    zone.object->AddComponent<BoxCollider>(zone.size, zone.center).SetTrigger(zone.trigger);
-}
-
 BuildingCustomer& WireCustomer(const BuiltBuilding& built, const Building& building,
                                const LookLibraries& libraries, glm::quat cameraFacing) {
     GameObject& self = *built.customer;
@@ -159,10 +153,6 @@ Building& WireBuilding(const BuiltBuilding& built, const LookLibraries& librarie
     building.indicator.interactionIndicatorSprite = built.indicator.sprite;
     building.indicator.interactionParameters = BuildingIndicatorTargets();
     building.lookLibraries = &libraries;
-
-    // Delivering and buying; the vendor noticing the building.
-    AddCollider(built.zone);
-    AddCollider(built.vendorZone);
 
     ClipPlayer& clip = object.AddComponent<ClipPlayer>();
     clip.AddScalePulse(Building::UnlockClip, kUnlockPulseDuration, kUnlockPulsePeak);
