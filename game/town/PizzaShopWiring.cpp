@@ -21,15 +21,9 @@ InteractionSpriteParameters ShopIndicatorTargets() {
     return targets;
 }
 
-BoxCollider& AddTrigger(const TownZone& zone) {
-    BoxCollider& collider = zone.object->AddComponent<BoxCollider>(zone.size, zone.center);
-    collider.SetTrigger(zone.trigger);
-    return collider;
-}
-
 PizzaShopSlot& WireSlot(const BuiltHireSlot& built, Area& areaToUnlock) {
     PizzaShopSlot& slot = built.object->AddComponent<PizzaShopSlot>();
-    slot.col = &AddTrigger(built.zone);
+    slot.col = built.zone.collider;
     Animator& character = built.hireMeCharacter->AddComponent<Animator>();
     character.AddState(std::string(Constants::Game::AnimationKeywords::HireMe));
     slot.hireMeCharacter = &character;
@@ -40,7 +34,6 @@ PizzaShopSlot& WireSlot(const BuiltHireSlot& built, Area& areaToUnlock) {
 
 PizzaShop& WirePizzaShop(const BuiltPizzaShop& built, LevelManager& level) {
     PizzaShop& shop = built.object->AddComponent<PizzaShop>();
-    AddTrigger(built.zone);
     shop.indicator.interactionIndicatorTransform = built.indicator.transform;
     shop.indicator.interactionIndicatorSprite = built.indicator.sprite;
     shop.indicator.interactionParameters = ShopIndicatorTargets();

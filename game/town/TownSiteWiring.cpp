@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/core/LevelManager.h"
+#include "game/player/UpgradeGarage.h"
 #include "game/town/Area.h"
 #include "game/town/Building.h"
 #include "game/town/BuildingWiring.h"
@@ -35,7 +36,8 @@ void WireTownSites(BuiltTown& town, LevelManager& level, const LookLibraries& li
     WireBuildings(town, level, libraries, settings);
     // The rider (town.player): PlayerController, then level.currentPlayer.
     WirePizzaShop(town.pizzaShop, level);
-    // The upgrade garage (town.upgradeGarage): level.currentUpgradeGarage.
+    // The garage's own issue adds its zone handling and panel to this component.
+    level.SetCurrentUpgradeGarage(&town.upgradeGarage.object->AddComponent<UpgradeGarage>());
     // The caravan RV (town.caravanRV) with its CaravanRVSlot and customers: level.currentCaravanRV.
     // The picnic caravan (town.picnicCaravan) with its SitPoints: level.currentPicnicCaravan.
     WireVendor(town.vendor, level);
