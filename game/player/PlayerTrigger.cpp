@@ -20,6 +20,7 @@
 #include "game/player/PlayerPizzaController.h"
 #include "game/player/PlayerVisuals.h"
 #include "game/stacking/Stacker.h"
+#include "game/town/Area.h"
 #include "game/town/Building.h"
 #include "game/town/PizzaShop.h"
 #include "game/town/PizzaShopSlot.h"
@@ -97,12 +98,15 @@ bool PlayerTrigger::EnterSite(Zone zone, Collider& other) {
         case Zone::PizzaShopSlot:
             enteredPizzaShopSlot = &SiteInParents<PizzaShopSlot>(other);
             return !enteredPizzaShopSlot->IsInside();
+        case Zone::AreaUnlock:
+            enteredArea = &SiteInParents<Area>(other);
+            enteredArea->PlayerEntered(true);
+            return true;
         // Connected by the issues that build these sites: the garage and the caravan RV's slot
         // (stop here while IsInside; the slot is looked for on the zone's own object only),
-        // areas, the vendor and the caravan RV (PlayerEntered(true)). Until then they are
-        // ignored like any other tag.
+        // the vendor and the caravan RV (PlayerEntered(true)). Until then they are ignored
+        // like any other tag.
         case Zone::UpgradeGarage:
-        case Zone::AreaUnlock:
         case Zone::Vendor:
         case Zone::CaravanRVSlot:
         case Zone::CaravanRV:
@@ -122,9 +126,11 @@ void PlayerTrigger::StaySite(Zone zone, Collider& other) {
         case Zone::PizzaShopSlot:
             if (enteredPizzaShopSlot) OpenHireSlot();
             return;
+        case Zone::AreaUnlock:
+            if (enteredArea && !enteredArea->isUnlocked) Buy(*enteredArea);
+            return;
         // Connected by the issues that build these sites (see EnterSite).
         case Zone::UpgradeGarage:
-        case Zone::AreaUnlock:
         case Zone::Vendor:
         case Zone::CaravanRVSlot:
         case Zone::CaravanRV:
@@ -146,9 +152,12 @@ void PlayerTrigger::ExitSite(Zone zone) {
             if (enteredPizzaShopSlot) enteredPizzaShopSlot->PlayerExited();
             enteredPizzaShopSlot = nullptr;
             return;
+        case Zone::AreaUnlock:
+            if (enteredArea) enteredArea->PlayerEntered(false);
+            enteredArea = nullptr;
+            return;
         // Connected by the issues that build these sites (see EnterSite).
         case Zone::UpgradeGarage:
-        case Zone::AreaUnlock:
         case Zone::Vendor:
         case Zone::CaravanRVSlot:
         case Zone::CaravanRV:
@@ -175,7 +184,7 @@ void PlayerTrigger::DeliverOrBuy() {
     if (enteredBuilding->isUnlocked)
         Deliver();
     else
-        Buy();
+        Buy(*enteredBuilding);
 }
 
 void PlayerTrigger::Deliver() {
@@ -186,16 +195,17 @@ void PlayerTrigger::Deliver() {
     Finish();
 }
 
-void PlayerTrigger::Buy() {
+template <class Site>
+void PlayerTrigger::Buy(Site& site) {
     EconomyManager& economy = GameManager::Instance()->EconomyManager();
-    const auto price = static_cast<float>(enteredBuilding->unlockPrice);
+    const auto price = static_cast<float>(site.unlockPrice);
     // Asked in every tick: a balance that drops below the price holds the timer where it is.
     if (!economy.CheckForCurrency(CurrencyType::Money, price)) return;
     const float wait = Level().GameSettings().SlotWaitDuration;
     Charge(wait);
     if (timer <= wait) return;
     // Paid in one piece, right after the unlock.
-    enteredBuilding->Unlock();
+    site.Unlock();
     economy.ForegoCurrency(CurrencyType::Money, price);
     Finish();
 }
