@@ -9,7 +9,7 @@
 class Building;
 class VendorAI;
 
-// The test town's vendor (at (0, 0, 8), its loop along the road at z = 8) with the buildings'
+// The test town's vendor (at (0, 0, 12), its loop along the road at z = 8) with the buildings'
 // order cycle held back, so a building waits for pizzas only when a test says so. Buildings 0
 // and 1 start unlocked (x = -18 and x = 0), building 5 locked (x = 18).
 class VendorFixture : public GameFixture {

@@ -62,7 +62,8 @@ TEST_F(VendorWalkTest, TheDynamicBodyFollowsTheAgentAndNeverFallsOrTilts) {
         travelled += glm::distance(now, last);
         last = now;
         ASSERT_LT(std::abs(now.y), 0.5f) << "frame " << frame;
-        ASSERT_NEAR(now.z, 8.0f, 0.5f) << "frame " << frame << ": off the road";
+        // From its place at z = 12 onto the road at z = 8, and along it.
+        ASSERT_TRUE(now.z > 7.5f && now.z < 12.5f) << "frame " << frame << ": off the way, at z = " << now.z;
         const glm::vec3 up = Vendor().transform().Rotation() * glm::vec3(0, 1, 0);
         ASSERT_GT(up.y, 0.999f) << "frame " << frame;
     }
