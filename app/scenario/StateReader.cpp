@@ -25,6 +25,7 @@
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerVisuals.h"
 #include "game/stacking/Stacker.h"
+#include "game/staff/HireUI.h"
 #include "game/town/Area.h"
 #include "game/town/Building.h"
 #include "game/town/BuildingCustomer.h"
@@ -51,6 +52,7 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 StateReader::StateReader(GameSession& session) : session_(&session) {
     AddFixedPaths();
     AddSitePaths();
+    AddStaffPaths();
 }
 
 void StateReader::AddFixedPaths() {
@@ -146,6 +148,16 @@ void StateReader::AddSitePaths() {
         if (!area) continue;
         readers_.push_back({prefix + "unlocked", [area] { return json(area->isUnlocked); }});
     }
+}
+
+void StateReader::AddStaffPaths() {
+    GameSession& s = *session_;
+    readers_.push_back(
+        {"couriers", [&s] { return json(s.GetGame().Manager().LevelManager().HiredCouriers().size()); }});
+    UIManager& ui = s.GetGame().Manager().UIManager();
+    for (const HireUI* panel : {ui.pizzaShopHireUI, ui.caravanRVHireUI})
+        readers_.push_back({"panel." + panel->gameObject().Name() + ".visible",
+                            [panel] { return json(panel->baseUI->ActiveSelf()); }});
 }
 
 json StateReader::Read(std::string_view path) const {

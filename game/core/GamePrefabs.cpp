@@ -7,6 +7,7 @@
 #include "game/core/PrefabIds.h"
 #include "game/economy/MoneyPickupTemplate.h"
 #include "game/stacking/PizzaBoxPrefab.h"
+#include "game/staff/CourierPrefab.h"
 
 namespace {
 // A bare copy carrying only its OPrefabInfo; stands in until the object's real builder exists.
@@ -21,7 +22,7 @@ void RegisterPlaceholder(PrefabFactory& factory, int id, const std::string& name
 void RegisterGamePrefabs(PrefabFactory& factory, const LookLibraries& libraries) {
     RegisterPizzaBoxPrefab(factory);
     MoneyPickupTemplate::Register(factory, libraries);
-    RegisterPlaceholder(factory, PrefabIds::Courier, "Courier");
+    CourierPrefab::Register(factory, libraries);
     RegisterPlaceholder(factory, PrefabIds::CaravanRVCourier, "CaravanRVCourier");
     RegisterPlaceholder(factory, PrefabIds::PicnicCustomerA, "PicnicCustomerA");
     RegisterPlaceholder(factory, PrefabIds::PicnicCustomerB, "PicnicCustomerB");

@@ -9,6 +9,7 @@
 #include "game/data/GameSettings.h"
 #include "game/player/PlayerController.h"
 #include "game/stacking/Stacker.h"
+#include "game/staff/CourierAI.h"
 #include "game/town/PizzaShopSlot.h"
 
 void PizzaShop::Initialize() {
@@ -59,9 +60,8 @@ OPrefabInfo& PizzaShop::TakeCourier() const {
     return courier;
 }
 
-void PizzaShop::StartCourier(OPrefabInfo& courier, const Structs::StaffProperty& /*staff*/,
+void PizzaShop::StartCourier(OPrefabInfo& courier, const Structs::StaffProperty& staff,
                              const Transform& spawnPoint) {
-    // Couriers land in their own issue: CourierAI::Initialize(staff, position, rotation, *this)
-    // of the courier's CourierAI replaces this placement, which is its first step.
-    courier.transform().SetPositionAndRotation(spawnPoint.Position(), spawnPoint.Rotation());
+    courier.gameObject().GetComponent<CourierAI>()->Initialize(staff, spawnPoint.Position(),
+                                                               spawnPoint.Rotation(), *this);
 }

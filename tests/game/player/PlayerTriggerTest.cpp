@@ -204,10 +204,8 @@ TEST_F(PlayerTriggerFixture, TheHireSlotOpensItsPanelOnceUntilTheRiderLeavesAndC
     PizzaShopSlot& slot = *Level().CurrentPizzaShop()->slot;
     slot.areaToUnlock->isUnlocked = true;
     slot.ResetBehaviour();
-    GameObject& panelObject = GetScene().CreateObject("PizzaShopHireUI");
-    HireUI& panel = panelObject.AddComponent<HireUI>();
-    panel.Hide();
-    Manager().UIManager().pizzaShopHireUI = &panel;
+    HireUI& panel = *Manager().UIManager().pizzaShopHireUI;
+    const GameObject& panelObject = *panel.baseUI;
     const int wait = StepsToExceed(0.5f);
 
     Trigger().OnTriggerEnter(SlotZone());

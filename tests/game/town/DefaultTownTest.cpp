@@ -17,6 +17,7 @@
 #include "game/core/GameLayers.h"
 #include "game/data/Constants.h"
 #include "game/data/GameSettings.h"
+#include "game/staff/CourierAI.h"
 
 namespace {
 
@@ -156,7 +157,8 @@ TEST_F(DefaultTownTest, TheWalkableMeshReachesTheSitesTheCouriersAndGuestsWalkTo
     for (glm::vec3 point :
          {Town().pizzaShop.indicator.transform->Position(), Town().caravanRV.indicator.transform->Position(),
           Town().picnicCaravan.layout->entrance, Town().picnicCaravan.layout->spawnPoint,
-          Town().buildings.back().indicator.transform->Position()})
+          Town().buildings.back().indicator.transform->Position(),
+          Town().pizzaShop.indicator.transform->Position() + CourierAI::WaitingPointOffset})
         EXPECT_TRUE(nav.SamplePosition(point, 1.5f).has_value()) << point.x << ", " << point.z;
     for (glm::vec3 waypoint : Town().vendor.layout->waypoints)
         EXPECT_TRUE(nav.SamplePosition(waypoint, 1.5f).has_value());

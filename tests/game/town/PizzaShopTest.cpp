@@ -135,9 +135,8 @@ TEST_F(PizzaShopFixture, TheIndicatorShowsOnEntryWhetherTheRiderHadRoomForAnothe
 
 TEST_F(PizzaShopFixture, TheSlotShowsTheHirePanelAndStaysMarkedUntilTheRiderLeaves) {
     ASSERT_TRUE(StartWithStaff({{"Luigi", false}}, true));
-    GameObject& panel = GetScene().CreateObject("PizzaShopHireUI");
-    panel.SetActive(false);
-    Manager().UIManager().pizzaShopHireUI = &panel.AddComponent<HireUI>();
+    const GameObject& panel = *Manager().UIManager().pizzaShopHireUI->baseUI;
+    ASSERT_FALSE(panel.ActiveSelf());
     const int pulses = haptics.PulseCount();
 
     Slot().PlayerEntered();
