@@ -10,9 +10,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel3D.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
+#include "game/camera/CameraFollower.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/OPrefabInfo.h"
@@ -21,6 +23,7 @@
 #include "game/data/GameSettings.h"
 #include "game/data/MotorcycleProperties.h"
 #include "game/economy/EconomyManager.h"
+#include "game/player/JoystickInput.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerVisuals.h"
@@ -108,6 +111,12 @@ void StateReader::AddFixedPaths() {
         {"vendor.z", [&s] { return json(s.GetGame().Town().vendor.object->transform().Position().z); }},
         {"vendor.waypoint", [level] { return json(level().VendorAI()->waypointIndex); }},
         {"moneyInScene", [level] { return json(level().currentMoneys.size()); }},
+        {"camera.showing", [&s] { return json(s.GetGame().Manager().cam->showingObject); }},
+        {"joystick.shown",
+         [&s] {
+             const FloatingJoystick* joystick = FindOnScreenJoystick(s.GetGame().GetScene());
+             return joystick ? json(joystick->IsShown()) : json(nullptr);
+         }},
         {"haptics", [&s] { return json(s.GetHaptics().PulseCount()); }},
         {"files", [&s] { return json(s.Folder().List()); }},
         {"log", [&s] { return json(s.GetGame().GetScene().GetLog().Lines()); }},
@@ -147,6 +156,7 @@ void StateReader::AddSitePaths() {
         const Area* area = a.object->GetComponent<Area>();
         if (!area) continue;
         readers_.push_back({prefix + "unlocked", [area] { return json(area->isUnlocked); }});
+        readers_.push_back({prefix + "price", [area] { return json(area->unlockPrice); }});
     }
 }
 
