@@ -37,6 +37,7 @@
 #include "game/ui/EconomyUI.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/UIManager.h"
+#include "game/vendor/VendorAI.h"
 
 namespace scenario {
 namespace {
@@ -106,6 +107,10 @@ void StateReader::AddFixedPaths() {
              return json(std::count_if(images.begin(), images.end(),
                                        [](const Image* i) { return i->gameObject().ActiveSelf(); }));
          }},
+        {"vendor.unlocked", [level] { return json(level().VendorAI()->isUnlocked); }},
+        {"vendor.x", [&s] { return json(s.GetGame().Town().vendor.object->transform().Position().x); }},
+        {"vendor.z", [&s] { return json(s.GetGame().Town().vendor.object->transform().Position().z); }},
+        {"vendor.waypoint", [level] { return json(level().VendorAI()->waypointIndex); }},
         {"moneyInScene", [level] { return json(level().currentMoneys.size()); }},
         {"camera.showing", [&s] { return json(s.GetGame().Manager().cam->showingObject); }},
         {"joystick.shown",

@@ -24,6 +24,7 @@
 #include "game/town/Building.h"
 #include "game/town/PizzaShop.h"
 #include "game/town/PizzaShopSlot.h"
+#include "game/vendor/VendorAI.h"
 
 namespace {
 using Zone = PlayerTrigger::Zone;
@@ -102,12 +103,14 @@ bool PlayerTrigger::EnterSite(Zone zone, Collider& other) {
             enteredArea = &SiteInParents<Area>(other);
             enteredArea->PlayerEntered(true);
             return true;
-        // Connected by the issues that build these sites: the garage and the caravan RV's slot
-        // (stop here while IsInside; the slot is looked for on the zone's own object only),
-        // the vendor and the caravan RV (PlayerEntered(true)). Until then they are ignored
-        // like any other tag.
-        case Zone::UpgradeGarage:
         case Zone::Vendor:
+            enteredVendor = &SiteInParents<VendorAI>(other);
+            enteredVendor->PlayerEntered(true);
+            return true;
+        // Connected by the issues that build these sites: the garage and the caravan RV's slot
+        // (stop here while IsInside; the slot is looked for on the zone's own object only) and
+        // the caravan RV (PlayerEntered(true)). Until then they are ignored like any other tag.
+        case Zone::UpgradeGarage:
         case Zone::CaravanRVSlot:
         case Zone::CaravanRV:
             return false;
@@ -129,9 +132,11 @@ void PlayerTrigger::StaySite(Zone zone, Collider& other) {
         case Zone::AreaUnlock:
             if (enteredArea && !enteredArea->isUnlocked) Buy(*enteredArea);
             return;
+        case Zone::Vendor:
+            if (enteredVendor && !enteredVendor->isUnlocked) Buy(*enteredVendor);
+            return;
         // Connected by the issues that build these sites (see EnterSite).
         case Zone::UpgradeGarage:
-        case Zone::Vendor:
         case Zone::CaravanRVSlot:
         case Zone::CaravanRV:
             return;
@@ -156,9 +161,12 @@ void PlayerTrigger::ExitSite(Zone zone) {
             if (enteredArea) enteredArea->PlayerEntered(false);
             enteredArea = nullptr;
             return;
+        case Zone::Vendor:
+            if (enteredVendor) enteredVendor->PlayerEntered(false);
+            enteredVendor = nullptr;
+            return;
         // Connected by the issues that build these sites (see EnterSite).
         case Zone::UpgradeGarage:
-        case Zone::Vendor:
         case Zone::CaravanRVSlot:
         case Zone::CaravanRV:
             return;

@@ -11,6 +11,7 @@
 #include "game/town/PizzaShop.h"
 #include "game/town/PizzaShopSlot.h"
 #include "game/town/PizzaShopWiring.h"
+#include "game/vendor/VendorWiring.h"
 
 namespace {
 
@@ -41,5 +42,5 @@ void WireTownSites(BuiltTown& town, LevelManager& level, const LookLibraries& li
     level.SetCurrentUpgradeGarage(&town.upgradeGarage.object->AddComponent<UpgradeGarage>());
     // The caravan RV (town.caravanRV) with its CaravanRVSlot and customers: level.currentCaravanRV.
     // The picnic caravan (town.picnicCaravan) with its SitPoints: level.currentPicnicCaravan.
-    // The vendor (town.vendor): level.vendorAI.
+    WireVendor(town.vendor, level);
 }
