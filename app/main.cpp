@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/BenchRunner.h"
 #include "app/HeadlessRunner.h"
 #include "app/scenario/ScenarioRunner.h"
 #ifdef PIZZA_RIDER_WINDOWED
@@ -24,7 +25,10 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
-    if (options.headless) return options.script ? RunScenario(options) : RunHeadless(options);
+    if (options.headless) {
+        if (options.bench) return RunBench(options);
+        return options.script ? RunScenario(options) : RunHeadless(options);
+    }
 #ifdef PIZZA_RIDER_WINDOWED
     GameSession session(options, GameSession::Sound::Device, PrintToStderr);
     if (!session.CreateGame()) return 1;

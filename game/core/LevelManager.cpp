@@ -20,6 +20,7 @@
 #include "game/town/Building.h"
 #include "game/town/PizzaShop.h"
 #include "game/util/Extensions.h"
+#include "game/vendor/VendorAI.h"
 
 namespace {
 const std::string kPlayerFile = "/PlayerData.json";
@@ -88,7 +89,7 @@ void LevelManager::SetLevel() {
     SetAreas();
     SetBuildings();
     // 7. The vendor, with the first area's record as that area holds it now.
-    //    Call site for VendorAI: vendorAI->Initialize(*gameSettings, vendorData, areas.front()->AreaData());
+    vendorAI->Initialize(*gameSettings, vendorData, areas.front()->AreaData());
     // 8. The rider sets itself up from playerData and points the camera at itself.
     currentPlayer->ResetBehaviour();
     // 9. The pizza shop resets its hire slot and spawns a courier per hired slot.

@@ -20,10 +20,12 @@
 #include "game/player/PlayerPizzaController.h"
 #include "game/player/PlayerVisuals.h"
 #include "game/stacking/Stacker.h"
+#include "game/town/Area.h"
 #include "game/town/Building.h"
 #include "game/town/PizzaShop.h"
 #include "game/town/PizzaShopSlot.h"
 #include "game/town/ZoneSite.h"
+#include "game/vendor/VendorAI.h"
 
 namespace {
 using Zone = PlayerTrigger::Zone;
@@ -96,12 +98,17 @@ bool PlayerTrigger::EnterSite(Zone zone, Collider& other) {
             enteredCaravanRV = &SiteInParents<CaravanRV>(other);
             enteredCaravanRV->PlayerEntered(true);
             return true;
-        // Connected by the issues that build these sites: the garage (stop here while
-        // IsInside), areas and the vendor (PlayerEntered(true)). Until then they are ignored
+        case Zone::AreaUnlock:
+            enteredArea = &SiteInParents<Area>(other);
+            enteredArea->PlayerEntered(true);
+            return true;
+        case Zone::Vendor:
+            enteredVendor = &SiteInParents<VendorAI>(other);
+            enteredVendor->PlayerEntered(true);
+            return true;
+        // Connected by the garage's issue (stop here while IsInside). Until then it is ignored
         // like any other tag.
         case Zone::UpgradeGarage:
-        case Zone::AreaUnlock:
-        case Zone::Vendor:
             return false;
     }
     return false;
@@ -124,10 +131,14 @@ void PlayerTrigger::StaySite(Zone zone, Collider& other) {
         case Zone::CaravanRV:
             if (enteredCaravanRV) CollectTakings();
             return;
-        // Connected by the issues that build these sites (see EnterSite).
-        case Zone::UpgradeGarage:
         case Zone::AreaUnlock:
+            if (enteredArea && !enteredArea->isUnlocked) Buy(*enteredArea);
+            return;
         case Zone::Vendor:
+            if (enteredVendor && !enteredVendor->isUnlocked) Buy(*enteredVendor);
+            return;
+        // Connected by the garage's issue (see EnterSite).
+        case Zone::UpgradeGarage:
             return;
     }
 }
@@ -154,10 +165,16 @@ void PlayerTrigger::ExitSite(Zone zone) {
             if (enteredCaravanRV) enteredCaravanRV->PlayerEntered(false);
             enteredCaravanRV = nullptr;
             return;
-        // Connected by the issues that build these sites (see EnterSite).
-        case Zone::UpgradeGarage:
         case Zone::AreaUnlock:
+            if (enteredArea) enteredArea->PlayerEntered(false);
+            enteredArea = nullptr;
+            return;
         case Zone::Vendor:
+            if (enteredVendor) enteredVendor->PlayerEntered(false);
+            enteredVendor = nullptr;
+            return;
+        // Connected by the garage's issue (see EnterSite).
+        case Zone::UpgradeGarage:
             return;
     }
 }
@@ -181,7 +198,7 @@ void PlayerTrigger::DeliverOrBuy() {
     if (enteredBuilding->isUnlocked)
         Deliver();
     else
-        Buy();
+        Buy(*enteredBuilding);
 }
 
 void PlayerTrigger::Deliver() {
@@ -192,16 +209,17 @@ void PlayerTrigger::Deliver() {
     Finish();
 }
 
-void PlayerTrigger::Buy() {
+template <class Site>
+void PlayerTrigger::Buy(Site& site) {
     EconomyManager& economy = GameManager::Instance()->EconomyManager();
-    const auto price = static_cast<float>(enteredBuilding->unlockPrice);
+    const auto price = static_cast<float>(site.unlockPrice);
     // Asked in every tick: a balance that drops below the price holds the timer where it is.
     if (!economy.CheckForCurrency(CurrencyType::Money, price)) return;
     const float wait = Level().GameSettings().SlotWaitDuration;
     Charge(wait);
     if (timer <= wait) return;
     // Paid in one piece, right after the unlock.
-    enteredBuilding->Unlock();
+    site.Unlock();
     economy.ForegoCurrency(CurrencyType::Money, price);
     Finish();
 }

@@ -74,7 +74,10 @@ class PlayerTrigger : public Component {
     void CollectPizzas(Collider& other);
     void DeliverOrBuy();
     void Deliver();
-    void Buy();
+    // A locked site: charges while the balance covers its unlockPrice, then unlocks it and
+    // pays the whole price.
+    template <class Site>
+    void Buy(Site& site);
     void OpenHireSlot();
     void OpenCaravanRVHireSlot();
     // Collects the caravan RV's till.

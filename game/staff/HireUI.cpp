@@ -1,5 +1,6 @@
 #include "game/staff/HireUI.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/scene/GameObject.h"

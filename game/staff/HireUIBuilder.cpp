@@ -58,9 +58,9 @@ void AddHireButton(UiBuilder& ui, HireUI& panel) {
         .Text("HireLabel", Place::At(UiAnchor::Top, {0, -16}, {600, 64}), "HIRE", 46)
         .Bold()
         .TextColor(kWhite)
-        .Image("MoneyIcon", Place::At(UiAnchor::Left, {130, -26}, {96, 96}), "MoneyIcon")
+        .Image("MoneyIcon", Place::At(UiAnchor::Left, {175, -26}, {96, 96}), "MoneyIcon")
         .NoRaycast()
-        .Text("upgradeText", Place::At(UiAnchor::Left, {240, -26}, {320, 100}), "", 70)
+        .Text("upgradeText", Place::At(UiAnchor::Left, {287, -26}, {300, 100}), "", 70)
         .Bold()
         .Align(TextAlignment::MiddleLeft)
         .Out(panel.upgradeText)
@@ -88,7 +88,7 @@ HireUI& BuildHireUI(Canvas& canvas, const HirePanelSpec& spec) {
     ui.Panel("Card", Place::Centered({0, -60}, {940, 860}), kCard, 52);
     ui.Panel("Header", Place::At(UiAnchor::Top, {0, 0}, {940, 180}), kHeader, 52)
         .NoRaycast()
-        .Text("Title", Place::Fill(), spec.title, 66)
+        .Text("Title", Place::Fill(), spec.title, 60)
         .Bold()
         .TextColor(kWhite)
         .End();

@@ -31,7 +31,7 @@ constexpr glm::vec4 kBubbleColour{1, 1, 1, 0.95f};
 constexpr glm::vec4 kInkColour{0.15f, 0.15f, 0.2f, 1};
 constexpr float kCountFontSize = 0.75f;
 // Small enough that the longest thank-you line fits the swollen bubble.
-constexpr float kResponseFontSize = 0.16f;
+constexpr float kResponseFontSize = 0.13f;
 
 InteractionSpriteParameters BuildingIndicatorTargets() {
     InteractionSpriteParameters targets;

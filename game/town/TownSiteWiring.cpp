@@ -5,27 +5,30 @@
 #include "game/core/LevelManager.h"
 #include "game/player/UpgradeGarage.h"
 #include "game/town/Area.h"
+#include "game/town/AreaWiring.h"
 #include "game/town/Building.h"
 #include "game/town/BuildingWiring.h"
 #include "game/town/BuiltTown.h"
+#include "game/town/PizzaShop.h"
+#include "game/town/PizzaShopSlot.h"
 #include "game/town/PizzaShopWiring.h"
+#include "game/vendor/VendorWiring.h"
 
 namespace {
 
 void WireAreas(BuiltTown& town, LevelManager& level) {
-    for (BuiltArea& built : town.areas) {
-        Area& area = built.object->AddComponent<Area>();
-        area.id = built.layout->id;
-        area.Name = built.layout->name;
-        area.isUnlocked = built.layout->unlocked;
-        level.areas.push_back(&area);
-    }
+    for (BuiltArea& built : town.areas) level.areas.push_back(&WireArea(built));
 }
 
 void WireBuildings(BuiltTown& town, LevelManager& level, const LookLibraries& libraries,
                    const GameSettings& settings) {
     for (const BuiltBuilding& built : town.buildings)
         level.buildings.push_back(&WireBuilding(built, libraries, settings));
+}
+
+// The area holding the shop's hire slot opens it when it is bought.
+void WireHireSlotArea(const PizzaShop& shop) {
+    shop.slot->areaToUnlock->pizzaShopSlot = shop.slot;
 }
 
 }  // namespace
@@ -35,10 +38,10 @@ void WireTownSites(BuiltTown& town, LevelManager& level, const LookLibraries& li
     WireAreas(town, level);
     WireBuildings(town, level, libraries, settings);
     // The rider (town.player): PlayerController, then level.currentPlayer.
-    WirePizzaShop(town.pizzaShop, level);
+    WireHireSlotArea(WirePizzaShop(town.pizzaShop, level));
     // The garage's own issue adds its zone handling and panel to this component.
     level.SetCurrentUpgradeGarage(&town.upgradeGarage.object->AddComponent<UpgradeGarage>());
     WireCaravanRV(town.caravanRV, level);
     // The picnic caravan (town.picnicCaravan) with its SitPoints: level.currentPicnicCaravan.
-    // The vendor (town.vendor): level.vendorAI.
+    WireVendor(town.vendor, level);
 }

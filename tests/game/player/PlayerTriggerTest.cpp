@@ -204,10 +204,8 @@ TEST_F(PlayerTriggerFixture, TheHireSlotOpensItsPanelOnceUntilTheRiderLeavesAndC
     PizzaShopSlot& slot = *Level().CurrentPizzaShop()->slot;
     slot.areaToUnlock->isUnlocked = true;
     slot.ResetBehaviour();
-    // The hire panel shows and hides only its content.
     HireUI& panel = *Manager().UIManager().pizzaShopHireUI;
-    GameObject& panelObject = *panel.baseUI;
-    panel.Hide();
+    const GameObject& panelObject = *panel.baseUI;
     const int wait = StepsToExceed(0.5f);
 
     Trigger().OnTriggerEnter(SlotZone());

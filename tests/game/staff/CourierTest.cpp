@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/geometric.hpp>
+#include <ostream>
 
 #include "engine/anim/Animator.h"
 #include "engine/nav/NavAgent.h"
@@ -60,6 +61,7 @@ TEST_F(CourierTest, WithAnEmptyAskListAFullCourierWaitsWithinThreeUnitsOfTheWait
 struct Dispatch {
     int listed;
     bool visitsWaitingPoint;
+    friend void PrintTo(const Dispatch& d, std::ostream* os) { *os << d.listed << " listed"; }
 };
 
 class CourierDispatchTest : public CourierTest, public ::testing::WithParamInterface<Dispatch> {};
@@ -160,6 +162,35 @@ TEST_F(CourierTest, LeavingAnyBuildingsZoneClearsEnteredBuilding) {
     EXPECT_EQ(trigger.EnteredBuilding(), &TownBuilding(1));
     trigger.OnTriggerExit(ZoneOf(2));
     EXPECT_EQ(trigger.EnteredBuilding(), nullptr);
+}
+
+TEST_F(CourierTest, AStaffUpgradeAppliesFromTheNextBoxWithoutRestartingAnything) {
+    ASSERT_TRUE(StartOne());
+    CourierAI& courier = Courier();
+    ASSERT_TRUE(StepUntil([&] { return courier.BoxCount() == 1; }));
+    GameData::StaffData upgraded = Level().StaffData();
+    upgraded.currentStackCapacityLevel = 1;  // 3 boxes in the content
+    Level().SaveData(upgraded, "StaffData", false);
+
+    ASSERT_TRUE(StepUntil([&] { return DistanceTo(courier, WaitingPoint()) <= 3.0f; }));
+    EXPECT_EQ(courier.BoxCount(), 3);
+}
+
+TEST_F(CourierTest, InitializeRefreshesTheStaffEntryByNameFromTheShopRecord) {
+    ASSERT_TRUE(StartOne());
+    CourierAI& courier = Courier();
+    ASSERT_EQ(courier.StaffProperty(), Structs::StaffProperty("Luigi", true));
+
+    GameData::StaffData record = Level().StaffData();
+    record.staffDatas = SharedArray<Structs::StaffProperty>({{"Maria", true}, {"Luigi", false}});
+    Level().SaveData(record, "StaffData", false);
+    courier.Initialize();
+    EXPECT_EQ(courier.StaffProperty(), Structs::StaffProperty("Luigi", false));
+
+    record.staffDatas = SharedArray<Structs::StaffProperty>({{"Maria", true}});
+    Level().SaveData(record, "StaffData", false);
+    courier.Initialize();
+    EXPECT_EQ(courier.StaffProperty(), Structs::StaffProperty());
 }
 
 TEST_F(CourierTest, CouriersHiredAtLevelStartStandAtTheirOwnSpawnPoints) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
+#include <ostream>
 #include <string>
 
 #include "engine/physics/Collider.h"
@@ -49,6 +50,7 @@ class HireUITest : public StaffFixture {
 struct PriceColor {
     float balance;
     glm::vec4 color;
+    friend void PrintTo(const PriceColor& p, std::ostream* os) { *os << "balance " << p.balance; }
 };
 
 class HirePriceColorTest : public HireUITest, public ::testing::WithParamInterface<PriceColor> {};

@@ -8,7 +8,13 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel3D.h"
 #include "game/core/LevelManager.h"
+#include "game/core/OPrefabInfo.h"
+#include "game/core/PoolManager.h"
+#include "game/core/PrefabIds.h"
 #include "game/economy/EconomyManager.h"
+#include "game/player/PlayerController.h"
+#include "game/stacking/StackableBase.h"
+#include "game/stacking/Stacker.h"
 #include "game/town/Building.h"
 #include "game/town/BuildingCustomer.h"
 #include "game/town/PizzaShop.h"
@@ -175,6 +181,13 @@ TEST_F(BuildingTest, EnoughRuleIsTheRidersStackWhenUnlockedAndTheBalanceWhenLock
     open.PlayerEntered(true);
     EXPECT_TRUE(open.indicator.isPlayerEntered);
     EXPECT_FALSE(open.IsPlayersContentEnough());
+    // One box is enough, whether or not the building has an open order.
+    OPrefabInfo& box = Pool().GetFromPool(PrefabIds::PizzaBox);
+    box.gameObject().SetActive(true);
+    Level().CurrentPlayer()->Stacker()->Stack(*box.gameObject().GetComponent<StackableBase>());
+    ASSERT_EQ(open.needPizza, 0);
+    open.PlayerEntered(true);
+    EXPECT_TRUE(open.IsPlayersContentEnough());
 
     Building& locked = BuildingWithId(kLockedId);
     Economy().EarnCurrency(CurrencyType::Money, 119.0f);
