@@ -79,6 +79,7 @@ void StateReader::AddFixedPaths() {
          [level] { return json(level().CurrentPlayer()->MotorcycleProperties()->MotorcycleName); }},
         {"rider.warming", [level] { return json(level().CurrentPlayer()->Movement()->warming); }},
         {"rider.overheated", [level] { return json(level().CurrentPlayer()->Movement()->overheated); }},
+        {"rider.moving", [level] { return json(level().CurrentPlayer()->Movement()->IsMoving()); }},
         {"rider.speed", [level] { return json(level().CurrentPlayer()->Movement()->speed); }},
         {"rider.stack", [level] { return json(level().CurrentPlayer()->Stacker()->Stacks().size()); }},
         {"rider.capacity",
