@@ -7,12 +7,12 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/math/Random.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/Time.h"
-#include "engine/math/Random.h"
 #include "engine/tween/TweenManager.h"
 
 // Owns the scene objects and runs one frame at a time:

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "game/core/PrefabFactory.h"
 #include "game/core/PrefabIds.h"
+#include "game/picnic/PicnicCustomerPrefab.h"
 #include "game/stacking/PizzaBoxPrefab.h"
 
 namespace {
@@ -22,6 +23,5 @@ void RegisterGamePrefabs(PrefabFactory& factory) {
     RegisterPlaceholder(factory, PrefabIds::MoneyPickup, "MoneyPickup");
     RegisterPlaceholder(factory, PrefabIds::Courier, "Courier");
     RegisterPlaceholder(factory, PrefabIds::CaravanRVCourier, "CaravanRVCourier");
-    RegisterPlaceholder(factory, PrefabIds::PicnicCustomerA, "PicnicCustomerA");
-    RegisterPlaceholder(factory, PrefabIds::PicnicCustomerB, "PicnicCustomerB");
+    RegisterPicnicCustomerPrefabs(factory);
 }

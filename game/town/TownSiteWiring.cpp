@@ -2,6 +2,8 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/core/LevelManager.h"
+#include "game/picnic/PicnicCaravan.h"
+#include "game/picnic/SitPoint.h"
 #include "game/town/Area.h"
 #include "game/town/Building.h"
 #include "game/town/BuiltTown.h"
@@ -28,6 +30,21 @@ void WireBuildings(BuiltTown& town, LevelManager& level) {
     }
 }
 
+void WirePicnicCaravan(BuiltTown& town, LevelManager& level) {
+    BuiltPicnicCaravan& built = town.picnicCaravan;
+    PicnicCaravan& caravan = built.object->AddComponent<PicnicCaravan>();
+    caravan.areaToUnlock = level.areas.at(built.areaIndex);
+    caravan.spawnPoint = built.spawnPoint;
+    caravan.pizzaGetTransform = built.pizzaGetTransform;
+    caravan.entranceTransform = built.entranceTransform;
+    for (std::size_t i = 0; i < built.sitPoints.size(); ++i) {
+        SitPoint& seat = built.sitPoints[i]->AddComponent<SitPoint>();
+        seat.isPicnicTable = built.layout->seats[i].picnicTable;
+        caravan.sitPoints.push_back(&seat);
+    }
+    level.currentPicnicCaravan = &caravan;
+}
+
 }  // namespace
 
 void WireTownSites(BuiltTown& town, LevelManager& level) {
@@ -37,6 +54,6 @@ void WireTownSites(BuiltTown& town, LevelManager& level) {
     // The pizza shop (town.pizzaShop) with its PizzaShopSlot: level.currentPizzaShop.
     // The upgrade garage (town.upgradeGarage): level.currentUpgradeGarage.
     // The caravan RV (town.caravanRV) with its CaravanRVSlot and customers: level.currentCaravanRV.
-    // The picnic caravan (town.picnicCaravan) with its SitPoints: level.currentPicnicCaravan.
+    WirePicnicCaravan(town, level);
     // The vendor (town.vendor): level.vendorAI.
 }
