@@ -18,6 +18,8 @@
 #include "game/core/PrefabIds.h"
 #include "game/data/MotorcycleProperties.h"
 #include "game/economy/EconomyManager.h"
+#include "game/picnic/PicnicCaravan.h"
+#include "game/picnic/PicnicCustomerAI.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
 #include "game/town/BuiltTown.h"
@@ -31,6 +33,23 @@ using nlohmann::json;
 
 json Number(float value) {
     return std::isfinite(value) ? json(value) : json(nullptr);
+}
+
+// The guests in line, front first: who they are and how far their order has got.
+json PicnicLine(const PicnicCaravan& caravan) {
+    json line = json::array();
+    for (const PicnicCustomerAI* guest : caravan.currentAIs)
+        line.push_back({{"name", guest->gameObject().Name()},
+                        {"needPizza", guest->needPizza},
+                        {"getPizza", guest->getPizza}});
+    return line;
+}
+
+// Guests out of the pool: walking in, in line, eating or walking home.
+int PicnicGuestsInPlay(const Scene& scene) {
+    return static_cast<int>(std::ranges::count_if(scene.Objects(), [](const auto& object) {
+        return object->ActiveInHierarchy() && object->template GetComponent<PicnicCustomerAI>();
+    }));
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
@@ -77,6 +96,8 @@ void StateReader::AddFixedPaths() {
                                        [](const Image* i) { return i->gameObject().ActiveSelf(); }));
          }},
         {"moneyInScene", [level] { return json(level().currentMoneys.size()); }},
+        {"picnic.line", [level] { return PicnicLine(*level().CurrentPicnicCaravan()); }},
+        {"picnic.guests", [&s] { return json(PicnicGuestsInPlay(s.GetGame().GetScene())); }},
         {"haptics", [&s] { return json(s.GetHaptics().PulseCount()); }},
         {"files", [&s] { return json(s.Folder().List()); }},
         {"log", [&s] { return json(s.GetGame().GetScene().GetLog().Lines()); }},
