@@ -29,6 +29,8 @@ std::string UsageText() {
            "  --headless          run without window, sound or GPU at fixed time steps\n"
            "  --seconds N         headless: stop after N seconds of game time\n"
            "  --frame-time S      headless: fixed frame time in seconds (default 1/60)\n"
+           "  --bench             headless: measure the fully bought town, print one JSON line\n"
+           "  --content DIR       read settings.json and town.json from DIR\n"
            "  --script FILE       headless: run a scenario file (see the README)\n"
            "  --seed N            seed of the game's random numbers (default 1)\n"
            "  --data-dir DIR      folder for the save files (default $XDG_DATA_HOME/pizza-rider)\n"
@@ -75,6 +77,11 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             o.frames = frames;
         } else if (arg == "--bench-render") {
             o.benchRender = true;
+        } else if (arg == "--bench") {
+            o.bench = true;
+        } else if (arg == "--content") {
+            if (!value(v) || v.empty()) return {o, "--content needs a folder"};
+            o.contentDir = v;
         } else if (arg == "--script") {
             if (!value(v) || v.empty()) return {o, "--script needs a file"};
             o.script = v;

@@ -13,6 +13,10 @@ struct AppOptions {
     float frameTime = 1.0f / 60.0f;  // headless fixed frame time
     std::uint64_t seed = 1;
     std::optional<std::filesystem::path> dataDir;
+    // headless: measure start-up, frame cost and memory of the fully bought town
+    bool bench = false;
+    // the folder with settings.json and town.json (default: the installed content)
+    std::optional<std::filesystem::path> contentDir;
     // headless: run this scenario file instead of a fixed number of seconds
     std::optional<std::filesystem::path> script;
     // windowed: size of the window in screen points

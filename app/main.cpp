@@ -3,11 +3,15 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/BenchRunner.h"
 #include "app/HeadlessRunner.h"
 #include "app/scenario/ScenarioRunner.h"
 #ifdef PIZZA_RIDER_WINDOWED
 #include "app/GameSession.h"
 #include "app/windowed/WindowedRunner.h"
+#include "game/core/GameManager.h"
+#include "game/ui/SettingsUI.h"
+#include "game/ui/UIManager.h"
 #endif
 
 int main(int argc, char** argv) {
@@ -21,16 +25,18 @@ int main(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
-    if (options.headless) return options.script ? RunScenario(options) : RunHeadless(options);
+    if (options.headless) {
+        if (options.bench) return RunBench(options);
+        return options.script ? RunScenario(options) : RunHeadless(options);
+    }
 #ifdef PIZZA_RIDER_WINDOWED
     GameSession session(options, GameSession::Sound::Device, PrintToStderr);
     if (!session.CreateGame()) return 1;
     Game& game = session.GetGame();
     Haptics& haptics = session.GetHaptics();
     AudioDevice& audio = session.Audio();
-    // M mutes; a minimised window is silent too, and gets the player's choice back on restore.
-    bool muted = false;
-    bool minimised = false;
+    // M flips the settings panel's sound switch; a minimised window is silent and gets the
+    // player's choice back on restore.
     WindowedGame windowed;
     windowed.build = [&](Scene&, const WindowServices& window) {
         haptics.SetRumble([rumble = window.rumble](const Haptics::Pulse& pulse) {
@@ -43,14 +49,9 @@ int main(int argc, char** argv) {
         game.Quit();
         haptics.SetRumble({});  // the gamepad goes with the window
     };
-    windowed.toggleMute = [&] {
-        muted = !muted;
-        audio.SetMuted(muted || minimised);
-    };
-    windowed.pause = [&](bool paused) {
-        minimised = paused;
-        audio.SetMuted(muted || minimised);
-    };
+    auto settings = [&]() -> SettingsUI& { return *game.Manager().UIManager().settingsUI; };
+    windowed.toggleMute = [&] { settings().SetSoundOn(!settings().SoundOn()); };
+    windowed.pause = [&](bool paused) { audio.SetMuted(paused || !settings().SoundOn()); };
     return RunWindowed(options, game.GetScene(), windowed);
 #else
     std::cerr << "pizza-rider: this build has no window; run it with --headless\n";

@@ -7,25 +7,39 @@
 #include "app/GameSession.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PreferenceStore.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel3D.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
+#include "game/camera/CameraFollower.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/OPrefabInfo.h"
 #include "game/core/PoolManager.h"
 #include "game/core/PrefabIds.h"
+#include "game/data/GameSettings.h"
 #include "game/data/MotorcycleProperties.h"
 #include "game/economy/EconomyManager.h"
 #include "game/picnic/PicnicCaravan.h"
 #include "game/picnic/PicnicCustomerAI.h"
+#include "game/player/JoystickInput.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
+#include "game/player/PlayerVisuals.h"
+#include "game/stacking/Stacker.h"
+#include "game/staff/HireUI.h"
+#include "game/town/Area.h"
+#include "game/town/Building.h"
+#include "game/town/BuildingCustomer.h"
 #include "game/town/BuiltTown.h"
+#include "game/town/PizzaShop.h"
 #include "game/ui/EconomyUI.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/UIManager.h"
+#include "game/vendor/VendorAI.h"
 
 namespace scenario {
 namespace {
@@ -60,6 +74,7 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
 StateReader::StateReader(GameSession& session) : session_(&session) {
     AddFixedPaths();
     AddSitePaths();
+    AddStaffPaths();
 }
 
 void StateReader::AddFixedPaths() {
@@ -75,17 +90,33 @@ void StateReader::AddFixedPaths() {
              return it == amounts.end() ? json(nullptr) : Number(it->second);
          }},
         {"rider.x", [rider] { return json(rider().Position().x); }},
+        {"rider.y", [rider] { return json(rider().Position().y); }},
         {"rider.z", [rider] { return json(rider().Position().z); }},
         {"rider.motorcycle",
          [level] { return json(level().CurrentPlayer()->MotorcycleProperties()->MotorcycleName); }},
         {"rider.warming", [level] { return json(level().CurrentPlayer()->Movement()->warming); }},
         {"rider.overheated", [level] { return json(level().CurrentPlayer()->Movement()->overheated); }},
         {"rider.speed", [level] { return json(level().CurrentPlayer()->Movement()->speed); }},
+        {"rider.stack", [level] { return json(level().CurrentPlayer()->Stacker()->Stacks().size()); }},
+        {"rider.capacity",
+         [level] {
+             const auto capacityLevel =
+                 static_cast<std::size_t>(level().PlayerData().currentStackCapacityLevel);
+             return json(level().GameSettings().playerStackCapacitiesByLevel.at(capacityLevel));
+         }},
+        {"rider.bar", [level] { return json(level().CurrentPlayer()->Visuals()->fillImage->FillAmount()); }},
+        {"shop.askList",
+         [level] {
+             json ids = json::array();
+             for (const Building* b : level().CurrentPizzaShop()->buildingsThatAsksPizza)
+                 ids.push_back(b->id);
+             return ids;
+         }},
         {"hud.heat",
          [&s] {
              return json(s.GetGame().Manager().UIManager().inGameUI->warmingCapacityImage->FillAmount());
          }},
-        {"hud.money",
+        {"balanceLabel",
          [&s] {
              return json(s.GetGame().Manager().UIManager().economyUI->currencyTexts.front()->GetText());
          }},
@@ -95,9 +126,19 @@ void StateReader::AddFixedPaths() {
              return json(std::count_if(images.begin(), images.end(),
                                        [](const Image* i) { return i->gameObject().ActiveSelf(); }));
          }},
+        {"vendor.unlocked", [level] { return json(level().VendorAI()->isUnlocked); }},
+        {"vendor.x", [&s] { return json(s.GetGame().Town().vendor.object->transform().Position().x); }},
+        {"vendor.z", [&s] { return json(s.GetGame().Town().vendor.object->transform().Position().z); }},
+        {"vendor.waypoint", [level] { return json(level().VendorAI()->waypointIndex); }},
         {"moneyInScene", [level] { return json(level().currentMoneys.size()); }},
         {"picnic.line", [level] { return PicnicLine(*level().CurrentPicnicCaravan()); }},
         {"picnic.guests", [&s] { return json(PicnicGuestsInPlay(s.GetGame().GetScene())); }},
+        {"camera.showing", [&s] { return json(s.GetGame().Manager().cam->showingObject); }},
+        {"joystick.shown",
+         [&s] {
+             const FloatingJoystick* joystick = FindOnScreenJoystick(s.GetGame().GetScene());
+             return joystick ? json(joystick->IsShown()) : json(nullptr);
+         }},
         {"haptics", [&s] { return json(s.GetHaptics().PulseCount()); }},
         {"files", [&s] { return json(s.Folder().List()); }},
         {"log", [&s] { return json(s.GetGame().GetScene().GetLog().Lines()); }},
@@ -122,7 +163,33 @@ void StateReader::AddSitePaths() {
         Transform* t = &b.object->transform();
         readers_.push_back({prefix + "x", [t] { return json(t->Position().x); }});
         readers_.push_back({prefix + "z", [t] { return json(t->Position().z); }});
+        const Building* building = b.object->GetComponent<Building>();
+        if (!building) continue;
+        readers_.push_back({prefix + "unlocked", [building] { return json(building->isUnlocked); }});
+        readers_.push_back({prefix + "needPizza", [building] { return json(building->needPizza); }});
+        readers_.push_back({prefix + "price", [building] { return json(building->unlockPrice); }});
+        readers_.push_back({prefix + "customerStack",
+                            [building] { return json(building->Customer->Stacker().Stacks().size()); }});
+        readers_.push_back(
+            {prefix + "label", [building] { return json(building->Customer->IndicatorText->Text()); }});
     }
+    for (const BuiltArea& a : s.GetGame().Town().areas) {
+        const std::string prefix = "area." + std::to_string(a.layout->id) + ".";
+        const Area* area = a.object->GetComponent<Area>();
+        if (!area) continue;
+        readers_.push_back({prefix + "unlocked", [area] { return json(area->isUnlocked); }});
+        readers_.push_back({prefix + "price", [area] { return json(area->unlockPrice); }});
+    }
+}
+
+void StateReader::AddStaffPaths() {
+    GameSession& s = *session_;
+    readers_.push_back(
+        {"couriers", [&s] { return json(s.GetGame().Manager().LevelManager().HiredCouriers().size()); }});
+    UIManager& ui = s.GetGame().Manager().UIManager();
+    for (const HireUI* panel : {ui.pizzaShopHireUI, ui.caravanRVHireUI})
+        readers_.push_back({"panel." + panel->gameObject().Name() + ".visible",
+                            [panel] { return json(panel->baseUI->ActiveSelf()); }});
 }
 
 json StateReader::Read(std::string_view path) const {
@@ -144,16 +211,12 @@ json StateReader::Read(std::string_view path) const {
         return std::visit([](const auto& v) { return json(v); }, *value);
     }
     if (StartsWith(path, "sound.")) {
-        // "sound.NAME.requested" or "sound.NAME.started"
-        const std::string_view rest = path.substr(6);
-        const auto dot = rest.rfind('.');
-        if (dot == std::string_view::npos) return nullptr;
-        const AudioManager::SoundCounts counts =
-            s.GetGame().Manager().AudioManager().CountsOf(rest.substr(0, dot));
-        const std::string_view field = rest.substr(dot + 1);
-        if (field == "requested") return json(counts.requested);
-        if (field == "started") return json(counts.started);
-        return nullptr;
+        // "sound.NAME": times the game asked for it; "sound.NAME.played": times it started.
+        std::string_view name = path.substr(6);
+        const bool played = name.ends_with(".played");
+        if (played) name.remove_suffix(7);
+        const AudioManager::SoundCounts counts = s.GetGame().Manager().AudioManager().CountsOf(name);
+        return json(played ? counts.started : counts.requested);
     }
     if (StartsWith(path, "pool.idle.")) {
         int id = 0;
@@ -173,8 +236,8 @@ std::vector<std::string> StateReader::DynamicPaths() const {
                    PrefabIds::CaravanRVCourier, PrefabIds::PicnicCustomerA, PrefabIds::PicnicCustomerB})
         paths.push_back("pool.idle." + std::to_string(id));
     for (const Audio& audio : session_->GetGame().Manager().AudioManager().Sounds().audios) {
-        paths.push_back("sound." + audio.soundName + ".requested");
-        paths.push_back("sound." + audio.soundName + ".started");
+        paths.push_back("sound." + audio.soundName);
+        paths.push_back("sound." + audio.soundName + ".played");
     }
     paths.push_back("pref.MoneyAmount");
     paths.push_back("pref.ServeCount");

@@ -27,6 +27,7 @@ class StateReader {
     using Reader = std::function<nlohmann::json()>;
     void AddFixedPaths();
     void AddSitePaths();
+    void AddStaffPaths();
     std::vector<std::string> DynamicPaths() const;
 
     GameSession* session_;

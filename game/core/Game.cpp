@@ -1,10 +1,13 @@
 #include "game/core/Game.h"
 
+#include "game/core/GameLayers.h"
+
 #include <fstream>
 #include <sstream>
 
 #include "engine/math/Rotation.h"
 #include "engine/nav/NavMeshWorld.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "game/audio/AudioManager.h"
@@ -18,7 +21,6 @@
 #include "game/core/PoolManager.h"
 #include "game/data/SettingsLoader.h"
 #include "game/economy/EconomyManager.h"
-#include "game/economy/MoneyPickupTemplate.h"
 #include "game/player/MotorcycleLooksCheck.h"
 #include "game/player/MotorcycleMeshes.h"
 #include "game/player/MotorcyclePalette.h"
@@ -31,6 +33,7 @@
 #include "game/town/TownPalette.h"
 #include "game/town/TownSiteWiring.h"
 #include "game/ui/GameUIBuilder.h"
+#include "game/ui/SettingsBuilder.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -92,14 +95,16 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     game->BuildCameraAndLight();
     TownBuilder builder(game->scene_, game->libraries_, game->assets_.gameSettings);
     game->town_ = builder.Build(game->layout_);
+    GameLayers::ConfigureLayerCollisions(game->scene_.System<PhysicsWorld>());
     // Couriers spawned at start-up need the walkable mesh already.
     const NavBakeResult bake = game->scene_.System<NavMeshWorld>().Bake(NavigationOf(game->town_));
     if (!bake.Ok())
         return {nullptr, {{"", townFile.string() + ": the walkable mesh cannot be baked: " + bake.error}}};
     LevelManager& level = *game->managerObject_->GetComponent<LevelManager>();
-    WireTownSites(game->town_, level);
+    WireTownSites(game->town_, level, game->libraries_, game->assets_.gameSettings);
     level.currentPlayer = &BuildRider(*game->town_.player, game->libraries_, game->services_.audio);
-    BuildGameUI(game->scene_, *game->managerObject_->GetComponent<UIManager>());
+    UIManager& ui = *game->managerObject_->GetComponent<UIManager>();
+    ui.settingsUI = &BuildSettingsUI(BuildGameUI(game->scene_, ui), game->services_);
     return {std::move(game), {}};
 }
 
@@ -116,8 +121,7 @@ Game::Game(const GameOptions& options, GameServices services, TownLayout layout,
     RegisterMotorcycleMeshes(meshes_);
     RegisterRiderMeshes(meshes_);
     RegisterMotorcycleMaterials(materials_);
-    RegisterGamePrefabs(templates_);
-    MoneyPickupTemplate::Register(templates_, libraries_);
+    RegisterGamePrefabs(templates_, libraries_);
     scene_.System<AudioDeviceClock>().SetDevice(services_.audio);
 }
 

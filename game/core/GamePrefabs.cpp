@@ -5,8 +5,10 @@
 #include "engine/scene/Scene.h"
 #include "game/core/PrefabFactory.h"
 #include "game/core/PrefabIds.h"
+#include "game/economy/MoneyPickupTemplate.h"
 #include "game/picnic/PicnicCustomerPrefab.h"
 #include "game/stacking/PizzaBoxPrefab.h"
+#include "game/staff/CourierPrefab.h"
 
 namespace {
 // A bare copy carrying only its OPrefabInfo; stands in until the object's real builder exists.
@@ -18,10 +20,10 @@ void RegisterPlaceholder(PrefabFactory& factory, int id, const std::string& name
 }  // namespace
 
 // Each owner replaces its placeholder with the real builder of the object.
-void RegisterGamePrefabs(PrefabFactory& factory) {
+void RegisterGamePrefabs(PrefabFactory& factory, const LookLibraries& libraries) {
     RegisterPizzaBoxPrefab(factory);
-    RegisterPlaceholder(factory, PrefabIds::MoneyPickup, "MoneyPickup");
-    RegisterPlaceholder(factory, PrefabIds::Courier, "Courier");
+    MoneyPickupTemplate::Register(factory, libraries);
+    CourierPrefab::Register(factory, libraries);
     RegisterPlaceholder(factory, PrefabIds::CaravanRVCourier, "CaravanRVCourier");
     RegisterPicnicCustomerPrefabs(factory);
 }

@@ -18,7 +18,9 @@
 #include "game/player/PlayerController.h"
 #include "game/town/Area.h"
 #include "game/town/Building.h"
+#include "game/town/PizzaShop.h"
 #include "game/util/Extensions.h"
+#include "game/vendor/VendorAI.h"
 
 namespace {
 const std::string kPlayerFile = "/PlayerData.json";
@@ -87,11 +89,11 @@ void LevelManager::SetLevel() {
     SetAreas();
     SetBuildings();
     // 7. The vendor, with the first area's record as that area holds it now.
-    //    Call site for VendorAI: vendorAI->Initialize(*gameSettings, vendorData, areas.front()->AreaData());
+    vendorAI->Initialize(*gameSettings, vendorData, areas.front()->AreaData());
     // 8. The rider sets itself up from playerData and points the camera at itself.
     currentPlayer->ResetBehaviour();
     // 9. The pizza shop resets its hire slot and spawns a courier per hired slot.
-    //    Call site for PizzaShop: currentPizzaShop->ResetBehaviour();
+    currentPizzaShop->ResetBehaviour();
     // 10. The caravan RV does the same for its staff and starts its customers.
     //    Call site for CaravanRV: currentCaravanRV->ResetBehaviour();
     // 11. The picnic caravan opens when its area is unlocked.

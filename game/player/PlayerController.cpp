@@ -11,7 +11,9 @@
 #include "game/data/GameSettings.h"
 #include "game/player/PlayerAnimatorController.h"
 #include "game/player/PlayerMovement.h"
+#include "game/player/PlayerPizzaController.h"
 #include "game/player/PlayerSoundController.h"
+#include "game/player/PlayerTrigger.h"
 #include "game/player/PlayerVisuals.h"
 #include "game/stacking/Stacker.h"
 
@@ -48,10 +50,10 @@ void PlayerController::ResetBehaviour() {
     TakeSnapshot();
     ChooseActiveMotorcycle();
     playerSoundController->Initialize(this, *motorcycleProperties);
-    // PlayerTrigger: linked to this controller here (its `controller` reference) once it joins the rider.
+    trigger->controller = this;
     visuals->Initialize(this, *motorcycleProperties);
     animatorController->Initialize(this, *motorcycleProperties);
-    // PlayerPizzaController: `Initialize(this)` here (reads the saved serve count) once it joins the rider.
+    pizzaController->Initialize(this);
     // The movement finds the wheels and the handle bar among the parts the visuals just built.
     movement->Initialize(this, *motorcycleProperties);
     // From here on the carried boxes trail the rider in world space instead of riding along.
@@ -78,13 +80,14 @@ void PlayerController::ResetBehaviour(bool completeReset) {
 void PlayerController::FindSiblings() {
     const GameObject& rider = gameObject();
     movement = rider.GetComponent<::PlayerMovement>();
+    trigger = rider.GetComponent<::PlayerTrigger>();
     visuals = rider.GetComponent<::PlayerVisuals>();
     animatorController = rider.GetComponent<::PlayerAnimatorController>();
     stacker = rider.GetComponent<::Stacker>();
+    pizzaController = rider.GetComponent<::PlayerPizzaController>();
     playerSoundController = rider.GetComponent<::PlayerSoundController>();
-    // PlayerTrigger (after the movement) and PlayerPizzaController (after the stacker) are
-    // looked up here once they join the rider.
-    if (!movement || !visuals || !animatorController || !stacker || !playerSoundController)
+    if (!movement || !trigger || !visuals || !animatorController || !stacker || !pizzaController ||
+        !playerSoundController)
         throw std::logic_error("PlayerController: '" + rider.Name() +
                                "' lacks one of the rider's components");
 }

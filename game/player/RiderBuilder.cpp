@@ -17,7 +17,9 @@
 #include "game/player/PlayerAnimatorController.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
+#include "game/player/PlayerPizzaController.h"
 #include "game/player/PlayerSoundController.h"
+#include "game/player/PlayerTrigger.h"
 #include "game/player/PlayerVisuals.h"
 #include "game/player/RiderCameraFacing.h"
 #include "game/player/RiderSpeechBubble.h"
@@ -114,7 +116,7 @@ PlayerController& BuildRider(GameObject& rider, const LookLibraries& libraries, 
     AddBody(rider);
     PlayerController& controller = rider.AddComponent<PlayerController>();
     rider.AddComponent<PlayerMovement>();
-    // PlayerTrigger joins the rider here.
+    rider.AddComponent<PlayerTrigger>();
     PlayerVisuals& visuals = rider.AddComponent<PlayerVisuals>();
     visuals.meshes = &libraries.meshes;
     visuals.materials = &libraries.materials;
@@ -126,7 +128,7 @@ PlayerController& BuildRider(GameObject& rider, const LookLibraries& libraries, 
     Stacker& stacker = rider.AddComponent<Stacker>();
     stacker.SetStackHolder(&RiderChild(rider, "StackHolder").transform());
     stacker.SetFollowTarget(&RiderChild(rider, "FollowTarget", kFollowTargetPosition).transform());
-    // PlayerPizzaController joins the rider here.
+    rider.AddComponent<PlayerPizzaController>();
 
     PlayerSoundController& sound = rider.AddComponent<PlayerSoundController>();
     sound.source = audio.CreateSource();

@@ -109,7 +109,8 @@ struct BuiltPicnicCaravan {
 
 struct BuiltVendor {
     const TownVendor* layout = nullptr;
-    GameObject* object = nullptr;  // tag "Vendor" on its unlock zone
+    GameObject* object = nullptr;   // tag "Vendor" on its unlock zone
+    GameObject* visuals = nullptr;  // the person with the pushcart
     TownZone unlockZone;
     BuiltIndicator indicator;
     BuiltPriceTag priceTag;

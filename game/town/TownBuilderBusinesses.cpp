@@ -110,8 +110,12 @@ BuiltVendor TownBuilder::BuildVendor(const TownVendor& vendor) {
     built.layout = &vendor;
     built.object = &Placed(*root_, "Vendor", vendor.position, vendor.yaw);
     Transform& origin = built.object->transform();
-    Look(*built.object, "VendorCart");
-    built.unlockZone = Zone(origin, "UnlockZone", Constants::Tags::Vendor, kZoneLift, {4, 2, 4});
+    // Its own child, so the unlock clip can pulse the look without resizing the vendor's colliders.
+    built.visuals = &Child(origin, "Visuals", {0, 0, 0});
+    Look(*built.visuals, "StreetVendor");
+    // The zone reaches out in front of the cart, over the indicator where the rider stands.
+    built.unlockZone = Zone(origin, "UnlockZone", Constants::Tags::Vendor, glm::vec3(0, 0, 2.2f) + kZoneLift,
+                            {4.5f, 2, 4.6f});
     built.indicator = Indicator(origin, glm::vec3(0, 0, 2.6f) + kAboveGround, 3);
     built.priceTag = PriceTag(origin, {0, 1.6f, 2.6f});
     built.object->SetLayer(GameLayers::Vendor);

@@ -2,58 +2,46 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/core/LevelManager.h"
-#include "game/picnic/PicnicCaravan.h"
-#include "game/picnic/SitPoint.h"
+#include "game/picnic/PicnicCaravanWiring.h"
+#include "game/player/UpgradeGarage.h"
 #include "game/town/Area.h"
+#include "game/town/AreaWiring.h"
 #include "game/town/Building.h"
+#include "game/town/BuildingWiring.h"
 #include "game/town/BuiltTown.h"
+#include "game/town/PizzaShop.h"
+#include "game/town/PizzaShopSlot.h"
+#include "game/town/PizzaShopWiring.h"
+#include "game/vendor/VendorWiring.h"
 
 namespace {
 
 void WireAreas(BuiltTown& town, LevelManager& level) {
-    for (BuiltArea& built : town.areas) {
-        Area& area = built.object->AddComponent<Area>();
-        area.id = built.layout->id;
-        area.Name = built.layout->name;
-        area.isUnlocked = built.layout->unlocked;
-        level.areas.push_back(&area);
-    }
+    for (BuiltArea& built : town.areas) level.areas.push_back(&WireArea(built));
 }
 
-void WireBuildings(BuiltTown& town, LevelManager& level) {
-    for (BuiltBuilding& built : town.buildings) {
-        Building& building = built.object->AddComponent<Building>();
-        building.id = built.layout->id;
-        building.Name = built.layout->name;
-        building.isUnlocked = built.layout->unlocked;
-        level.buildings.push_back(&building);
-    }
+void WireBuildings(BuiltTown& town, LevelManager& level, const LookLibraries& libraries,
+                   const GameSettings& settings) {
+    for (const BuiltBuilding& built : town.buildings)
+        level.buildings.push_back(&WireBuilding(built, libraries, settings));
 }
 
-void WirePicnicCaravan(BuiltTown& town, LevelManager& level) {
-    BuiltPicnicCaravan& built = town.picnicCaravan;
-    PicnicCaravan& caravan = built.object->AddComponent<PicnicCaravan>();
-    caravan.areaToUnlock = level.areas.at(built.areaIndex);
-    caravan.spawnPoint = built.spawnPoint;
-    caravan.pizzaGetTransform = built.pizzaGetTransform;
-    caravan.entranceTransform = built.entranceTransform;
-    for (std::size_t i = 0; i < built.sitPoints.size(); ++i) {
-        SitPoint& seat = built.sitPoints[i]->AddComponent<SitPoint>();
-        seat.isPicnicTable = built.layout->seats[i].picnicTable;
-        caravan.sitPoints.push_back(&seat);
-    }
-    level.currentPicnicCaravan = &caravan;
+// The area holding the shop's hire slot opens it when it is bought.
+void WireHireSlotArea(const PizzaShop& shop) {
+    shop.slot->areaToUnlock->pizzaShopSlot = shop.slot;
 }
 
 }  // namespace
 
-void WireTownSites(BuiltTown& town, LevelManager& level) {
+void WireTownSites(BuiltTown& town, LevelManager& level, const LookLibraries& libraries,
+                   const GameSettings& settings) {
     WireAreas(town, level);
-    WireBuildings(town, level);
+    WireBuildings(town, level, libraries, settings);
     // The rider (town.player): PlayerController, then level.currentPlayer.
-    // The pizza shop (town.pizzaShop) with its PizzaShopSlot: level.currentPizzaShop.
-    // The upgrade garage (town.upgradeGarage): level.currentUpgradeGarage.
+    WireHireSlotArea(WirePizzaShop(town.pizzaShop, level));
+    // The garage's own issue adds its zone handling and panel to this component.
+    level.SetCurrentUpgradeGarage(&town.upgradeGarage.object->AddComponent<UpgradeGarage>());
     // The caravan RV (town.caravanRV) with its CaravanRVSlot and customers: level.currentCaravanRV.
-    WirePicnicCaravan(town, level);
-    // The vendor (town.vendor): level.vendorAI.
+    WirePicnicCaravan(town.picnicCaravan, level);
+    WireVendor(town.vendor, level);
 }

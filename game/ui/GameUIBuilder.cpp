@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/staff/HireUIBuilder.h"
 #include "game/ui/EconomySprites.h"
 #include "game/ui/EconomyUIBuilder.h"
 #include "game/ui/HudBuilder.h"
@@ -16,13 +17,16 @@ namespace {
 constexpr float kJoystickRadius = 160.0f;
 }  // namespace
 
-void BuildGameUI(Scene& scene, UIManager& manager) {
+Canvas& BuildGameUI(Scene& scene, UIManager& manager) {
     RegisterHudSprites(scene.System<SpriteLibrary>());
     RegisterEconomySprites(scene.System<SpriteLibrary>());
     Canvas& canvas = UiBuilder::ScreenCanvas(scene, "HUD");
     // First under the canvas, so everything else draws over it and takes its presses first.
     UiBuilder(canvas).Empty("Joystick", Place::Fill()).Add<FloatingJoystick>(kJoystickRadius);
     manager.inGameUI = &BuildInGameUI(canvas);
+    // Before the balance, so the balance stays readable over a panel's dimmed backdrop.
+    BuildHirePanels(canvas, manager);
     // After the HUD, so flying money icons pass over the heat gauge.
     manager.economyUI = &BuildEconomyUI(canvas);
+    return canvas;
 }

@@ -4,6 +4,7 @@
 class EconomyUI;
 class HireUI;
 class InGameUI;
+class SettingsUI;
 class UpgradeUI;
 
 // Holds the game's five panels and brings them up, last in the start order.
@@ -18,4 +19,6 @@ class UIManager : public Component {
     UpgradeUI* upgradeUI = nullptr;
     HireUI* pizzaShopHireUI = nullptr;
     HireUI* caravanRVHireUI = nullptr;
+    // Not one of the five: the sound and vibration switches behind the HUD's gear button.
+    SettingsUI* settingsUI = nullptr;
 };

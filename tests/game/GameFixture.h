@@ -63,6 +63,8 @@ class GameFixture : public ::testing::Test {
     // Writes a save file as a previous run would have left it (call before StartGame).
     void WriteSave(std::string_view fileName, std::string_view text);
     std::string ReadAnalyticsEvents() const;
+    PreferenceStore& Preferences() { return *preferences_; }
+    AudioDevice& Audio() { return audio_; }
 
     // The town, content and seed the next game is built from.
     GameOptions options;

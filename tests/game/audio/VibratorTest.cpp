@@ -27,8 +27,8 @@ TEST_F(VibratorTest, PulsesTheRunningGamesHapticsWithTheMediumImpact) {
 TEST_F(VibratorTest, SwitchedOffItIsSilentButStillCounted) {
     int rumbled = 0;
     haptics.SetRumble([&](const Haptics::Pulse&) { ++rumbled; });
-    haptics.SetEnabled(false);
     ASSERT_TRUE(StartGame());
+    haptics.SetEnabled(false);  // the settings panel's switch, once the game has read it
     const int before = haptics.PulseCount();
     Vibrator::Vibrate();
     EXPECT_EQ(haptics.PulseCount(), before + 1);

@@ -13,6 +13,7 @@
 #include "game/core/PrefabIds.h"
 #include "game/economy/MoneyPickupTemplate.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/EconomyUI.h"
 #include "tests/game/economy/EconomyFixture.h"
 
 namespace {
@@ -148,6 +149,31 @@ TEST_F(MoneyMagnetTest, ACollectedPickUpGoesBackRestingAndSendsAnIcon) {
     EXPECT_FALSE(money.rb->IsKinematic());
     for (const Collider* collider : money.cols) EXPECT_TRUE(collider->Enabled());
     EXPECT_EQ(VisibleFloatingImages(), 1) << "the icon is on its way to the balance";
+}
+
+// Five pick-ups collected in one frame with three floating images: three icons fly, each landing
+// gives one pulse, and all five are paid.
+TEST_F(MoneyMagnetTest, FiveCollectionsInOneFrameFlyAsManyIconsAsThereAreFloatingImages) {
+    Display().floatingImages.resize(3);
+    std::vector<MoneyMagnet*> money;
+    for (int i = 0; i < 5; ++i)
+        money.push_back(&Drop(kBesideTheLane + glm::vec3(0.6f * static_cast<float>(i), 0, 0)));
+    PlaceRider({-12.0f, 0.0f, kLaneZ});
+    StepSeconds(0.5f);
+    PlaceRider(kBesideTheLane + glm::vec3(1.2f, -0.1f, 3.0f));
+    int collectedInOneFrame = 0;
+    for (int frame = 0; frame < 4 && collectedInOneFrame == 0; ++frame) {
+        Step();
+        collectedInOneFrame =
+            static_cast<int>(std::ranges::count_if(money, [&](MoneyMagnet* m) { return InPool(*m); }));
+    }
+    ASSERT_EQ(collectedInOneFrame, 5);
+    EXPECT_EQ(Balance(), 25.0f);
+    EXPECT_EQ(VisibleFloatingImages(), 3);
+    const int pulses = haptics.PulseCount();
+    StepSeconds(1.1f);
+    EXPECT_EQ(VisibleFloatingImages(), 0);
+    EXPECT_EQ(haptics.PulseCount() - pulses, 3);
 }
 
 TEST_F(MoneyMagnetTest, OnlyThePlayerTagCounts) {

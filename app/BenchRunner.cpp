@@ -1,0 +1,111 @@
+#include "app/BenchRunner.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
+
+#include "app/GameSession.h"
+#include "engine/platform/json/Json.h"
+#include "game/data/GameData/AreaData.h"
+#include "game/data/GameData/BuildingData.h"
+#include "game/data/GameData/StaffData.h"
+#include "game/data/GameData/VendorData.h"
+#include "game/economy/MoneyBurst.h"
+#include "game/town/BuiltTown.h"
+#include "game/town/TownLayout.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWarmUpFrames = 60 * 60;  // a minute of play: couriers out, the picnic filling up
+constexpr int kMeasuredFrames = 60 * 30;
+constexpr int kLoosePickUps = 100;
+
+double Milliseconds(Clock::duration d) {
+    return std::chrono::duration<double, std::milli>(d).count();
+}
+
+// A save in which every site is bought and every courier hired, so the whole town runs.
+void WriteEverythingBought(Game& game, DataFolder& folder) {
+    const BuiltTown& town = game.Town();
+    for (const BuiltBuilding& b : town.buildings)
+        folder.WriteAllText("/BuildingDataId" + std::to_string(b.layout->id) + ".json",
+                            ToJson(GameData::BuildingData(b.layout->id, b.layout->name, true, true)));
+    for (const BuiltArea& a : town.areas)
+        folder.WriteAllText("/AreaDataId" + std::to_string(a.layout->id) + ".json",
+                            ToJson(GameData::AreaData(a.layout->id, a.layout->name, true, true)));
+    const auto& slots = game.Assets().gameSettings.staffProperties.staffDatas;
+    for (const char* name : {"StaffData", "CaravanRVStaffData"}) {
+        std::vector<Structs::StaffProperty> hired;
+        for (const Structs::StaffProperty& slot : slots) hired.push_back({slot.name, true});
+        folder.WriteAllText(std::string("/") + name + ".json",
+                            ToJson(GameData::StaffData(hired, 0, 0, std::string(name), true)));
+    }
+    folder.WriteAllText("/VendorData.json", ToJson(GameData::VendorData(true, true)));
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+}  // namespace
+
+struct StartUp {
+    double startUpMs = 0.0;
+    double firstFrameMs = 0.0;
+};
+
+// A fresh start as a player gets it, then the save is rewritten with everything bought.
+std::optional<StartUp> MeasureStartUpAndBuyEverything(const AppOptions& options) {
+    const auto begin = Clock::now();
+    GameSession session(options, GameSession::Sound::Silent, PrintToStderr);
+    if (!session.CreateGame()) return std::nullopt;
+    Game& game = session.GetGame();
+    game.Start();
+    StartUp figures;
+    figures.startUpMs = Milliseconds(Clock::now() - begin);
+    game.Frame(options.frameTime);
+    figures.firstFrameMs = Milliseconds(Clock::now() - begin);
+    game.Quit();
+    DataFolder folder = session.Folder();
+    WriteEverythingBought(game, folder);
+    return figures;
+}
+
+int RunBench(const AppOptions& options) {
+    const std::optional<StartUp> startUp = MeasureStartUpAndBuyEverything(options);
+    if (!startUp) return 1;
+    GameSession session(options, GameSession::Sound::Silent, PrintToStderr);
+    // The loose pick-ups must stay in the scene to be measured.
+    if (!session.CreateGame(
+            [](SettingsAssets& a) { a.gameSettings.moneyMaximumMoneyInScene = kLoosePickUps * 10; }))
+        return 1;
+    Game& busy = session.GetGame();
+    busy.Start();
+    MoneyBurst::Pay({0.0f, 0.0f, 0.0f}, kLoosePickUps);
+    for (int i = 0; i < kWarmUpFrames; ++i) busy.Frame(options.frameTime);
+    std::vector<double> frames;
+    frames.reserve(kMeasuredFrames);
+    for (int i = 0; i < kMeasuredFrames; ++i) {
+        const auto t = Clock::now();
+        busy.Frame(options.frameTime);
+        frames.push_back(Milliseconds(Clock::now() - t));
+    }
+    std::sort(frames.begin(), frames.end());
+    nlohmann::ordered_json out;
+    out["startupMs"] = startUp->startUpMs;
+    out["firstFrameMs"] = startUp->firstFrameMs;
+    out["frameMedianMs"] = frames[frames.size() / 2];
+    out["frameP99Ms"] = frames[frames.size() * 99 / 100];
+    out["peakMemoryMB"] = PeakMegabytes();
+    out["objects"] = busy.GetScene().Objects().size();
+    std::printf("%s\n", out.dump().c_str());
+    busy.Quit();
+    return 0;
+}
