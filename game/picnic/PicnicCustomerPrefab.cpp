@@ -139,13 +139,19 @@ Animator& AddAnimator(GameObject& model, bool isMale) {
     return animator;
 }
 
+Transform& CarriedPilePoint(GameObject& pileSpace, const char* name) {
+    Transform& point = pileSpace.scene().CreateObject(name, &pileSpace.transform()).transform();
+    point.SetLocalPosition(kCarriedPile);
+    return point;
+}
+
 Stacker& AddPile(GameObject& guest) {
     Scene& scene = guest.scene();
     GameObject& pileSpace = scene.CreateObject("PileSpace", &guest.transform());
     pileSpace.transform().SetLocalScale(glm::vec3(kPileSpaceScale));
     Stacker& stacker = guest.AddComponent<Stacker>();
-    stacker.SetStackHolder(&scene.CreateObject("StackHolder", &pileSpace.transform()).transform());
-    stacker.SetFollowTarget(&scene.CreateObject("FollowTarget", &pileSpace.transform()).transform());
+    stacker.SetStackHolder(&CarriedPilePoint(pileSpace, "StackHolder"));
+    stacker.SetFollowTarget(&CarriedPilePoint(pileSpace, "FollowTarget"));
     return stacker;
 }
 
