@@ -18,6 +18,10 @@
 
 class PicnicCaravanTest : public PicnicFixture {
   protected:
+    // The save of the picnic's area once bought.
+    static constexpr const char* kUnlockedMeadow =
+        R"({"id": 0, "Name": "Meadow", "isUnlocked": true, "Initialized": true})";
+
     std::vector<PicnicCustomerAI*>& Line() { return Caravan().currentAIs; }
     // Steps until the line has `count` guests; false after `seconds` without.
     bool StepUntilLineHolds(std::size_t count, float seconds) {
@@ -63,7 +67,7 @@ TEST_F(PicnicCaravanTest, ALockedPicnicOpensInTheFrameAfterItsAreaIsUnlocked) {
 }
 
 TEST_F(PicnicCaravanTest, AnAreaUnlockedInTheSaveOpensThePicnicAtLevelStart) {
-    WriteSave("AreaDataId0.json", R"({"id": 0, "Name": "Meadow", "isUnlocked": true, "Initialized": true})");
+    WriteSave("AreaDataId0.json", kUnlockedMeadow);
     ASSERT_TRUE(StartPicnic(1.0f, 6));
     EXPECT_TRUE(Caravan().callAIsRoutine);
     ASSERT_TRUE(StepUntilLineHolds(1, 1.5f));
@@ -161,4 +165,19 @@ TEST_F(PicnicCaravanTest, AWholeVisitEndsInThePoolWithItsDriverLeftBusy) {
     EXPECT_TRUE(guest.stacker->Stacks().empty());
     EXPECT_EQ(driver.state, HumanTaskAI::State::ExecutingTask);
     EXPECT_TRUE(driver.taskSystem.GetTaskList().empty());
+}
+
+TEST_F(PicnicCaravanTest, ALevelRebuildForgetsTheLineAndCallsAgainFromTheStart) {
+    WriteSave("AreaDataId0.json", kUnlockedMeadow);
+    ASSERT_TRUE(StartPicnic(1.0f, 6));
+    ASSERT_TRUE(StepUntilLineHolds(2, 3.0f));
+    const RoutineHandle before = Caravan().callAIsRoutine;
+    Level().CreateLevel();
+    EXPECT_TRUE(Line().empty());
+    EXPECT_TRUE(Caravan().callAIsRoutine);
+    EXPECT_NE(Caravan().callAIsRoutine.generation, before.generation);
+    StepSeconds(0.9f);
+    EXPECT_TRUE(Line().empty()) << "the new round of calls waits its full interval";
+    StepSeconds(0.2f);
+    EXPECT_EQ(Line().size(), 1u);
 }
