@@ -105,8 +105,6 @@ void PicnicCustomerAI::OnTriggerStay(Collider& other) {
     }
 }
 
-void PicnicCustomerAI::OnTriggerExit(Collider&) {}
-
 void PicnicCustomerAI::TakePizza(const Transform& from) {
     GameManager& game = *GameManager::Instance();
     LevelManager& level = game.LevelManager();

@@ -51,9 +51,9 @@ class PicnicCustomerAI : public Component, public IHuman {
 
     // The counter, recognised by its tag. Only a guest in line stops and serves itself there:
     // one walking in, to its seat or home may cross the counter's zone without being held.
+    // Leaving the zone changes nothing.
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerStay(Collider& other) override;
-    void OnTriggerExit(Collider& other) override;
 
     // The guest's place in the line, written by the caravan every frame.
     math::Vec3 targetPos{0.0f};
