@@ -15,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/camera/CameraFollower.h"
+#include "game/caravan/CaravanRV.h"
+#include "game/caravan/CaravanRVCustomer.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/OPrefabInfo.h"
@@ -111,6 +113,26 @@ void StateReader::AddFixedPaths() {
              for (const Building* b : level().CurrentPizzaShop()->buildingsThatAsksPizza)
                  ids.push_back(b->id);
              return ids;
+         }},
+        {"rv.till", [level] { return json(level().CurrentCaravanRV()->currentMoney); }},
+        {"rv.waiting",
+         [level] {
+             // Seat numbers, oldest first.
+             const CaravanRV& rv = *level().CurrentCaravanRV();
+             json seats = json::array();
+             for (const CaravanRVCustomer* waiting : rv.customersThatAsksPizza)
+                 seats.push_back(std::ranges::find(rv.customers, waiting) - rv.customers.begin());
+             return seats;
+         }},
+        {"rvCouriers",
+         [level] {
+             int inPlay = 0;
+             for (const Transform* child : level().LevelParent()->Children())
+                 if (const auto* info = child->gameObject().GetComponent<OPrefabInfo>();
+                     info && info->prefabID == PrefabIds::CaravanRVCourier &&
+                     child->gameObject().ActiveSelf())
+                     ++inPlay;
+             return json(inPlay);
          }},
         {"hud.heat",
          [&s] {

@@ -7,6 +7,7 @@
 #include "engine/platform/FileError.h"
 #include "engine/platform/json/Json.h"
 #include "engine/scene/GameObject.h"
+#include "game/caravan/CaravanRV.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/OPrefabInfo.h"
@@ -95,7 +96,7 @@ void LevelManager::SetLevel() {
     // 9. The pizza shop resets its hire slot and spawns a courier per hired slot.
     currentPizzaShop->ResetBehaviour();
     // 10. The caravan RV does the same for its staff and starts its customers.
-    //    Call site for CaravanRV: currentCaravanRV->ResetBehaviour();
+    currentCaravanRV->ResetBehaviour();
     // 11. The picnic caravan opens when its area is unlocked.
     currentPicnicCaravan->Initialize();
 }

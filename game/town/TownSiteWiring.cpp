@@ -1,6 +1,7 @@
 #include "game/town/TownSiteWiring.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/caravan/CaravanRVWiring.h"
 #include "game/core/LevelManager.h"
 #include "game/picnic/PicnicCaravanWiring.h"
 #include "game/player/UpgradeGarage.h"
@@ -41,7 +42,7 @@ void WireTownSites(BuiltTown& town, LevelManager& level, const LookLibraries& li
     WireHireSlotArea(WirePizzaShop(town.pizzaShop, level));
     // The garage's own issue adds its zone handling and panel to this component.
     level.SetCurrentUpgradeGarage(&town.upgradeGarage.object->AddComponent<UpgradeGarage>());
-    // The caravan RV (town.caravanRV) with its CaravanRVSlot and customers: level.currentCaravanRV.
+    WireCaravanRV(town.caravanRV, level);
     WirePicnicCaravan(town.picnicCaravan, level);
     WireVendor(town.vendor, level);
 }
