@@ -19,6 +19,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerPizzaController.h"
 #include "game/player/PlayerVisuals.h"
+#include "game/player/UpgradeGarage.h"
 #include "game/stacking/Stacker.h"
 #include "game/town/Area.h"
 #include "game/town/Building.h"
@@ -98,15 +99,16 @@ bool PlayerTrigger::EnterSite(Zone zone, Collider& other) {
         case Zone::PizzaShopSlot:
             enteredPizzaShopSlot = &SiteInParents<PizzaShopSlot>(other);
             return !enteredPizzaShopSlot->IsInside();
+        case Zone::UpgradeGarage:
+            enteredUpgradeGarage = &SiteInParents<UpgradeGarage>(other);
+            return !enteredUpgradeGarage->IsInside();
         case Zone::AreaUnlock:
             enteredArea = &SiteInParents<Area>(other);
             enteredArea->PlayerEntered(true);
             return true;
-        // Connected by the issues that build these sites: the garage and the caravan RV's slot
-        // (stop here while IsInside; the slot is looked for on the zone's own object only),
-        // the vendor and the caravan RV (PlayerEntered(true)). Until then they are ignored
-        // like any other tag.
-        case Zone::UpgradeGarage:
+        // Connected by the issues that build these sites: the caravan RV's slot (stop here
+        // while IsInside; the slot is looked for on the zone's own object only), the vendor and
+        // the caravan RV (PlayerEntered(true)). Until then they are ignored like any other tag.
         case Zone::Vendor:
         case Zone::CaravanRVSlot:
         case Zone::CaravanRV:
@@ -126,11 +128,13 @@ void PlayerTrigger::StaySite(Zone zone, Collider& other) {
         case Zone::PizzaShopSlot:
             if (enteredPizzaShopSlot) OpenHireSlot();
             return;
+        case Zone::UpgradeGarage:
+            if (enteredUpgradeGarage) OpenUpgradeGarage();
+            return;
         case Zone::AreaUnlock:
             if (enteredArea && !enteredArea->isUnlocked) Buy(*enteredArea);
             return;
         // Connected by the issues that build these sites (see EnterSite).
-        case Zone::UpgradeGarage:
         case Zone::Vendor:
         case Zone::CaravanRVSlot:
         case Zone::CaravanRV:
@@ -152,12 +156,15 @@ void PlayerTrigger::ExitSite(Zone zone) {
             if (enteredPizzaShopSlot) enteredPizzaShopSlot->PlayerExited();
             enteredPizzaShopSlot = nullptr;
             return;
+        case Zone::UpgradeGarage:
+            if (enteredUpgradeGarage) enteredUpgradeGarage->PlayerExited();
+            enteredUpgradeGarage = nullptr;
+            return;
         case Zone::AreaUnlock:
             if (enteredArea) enteredArea->PlayerEntered(false);
             enteredArea = nullptr;
             return;
         // Connected by the issues that build these sites (see EnterSite).
-        case Zone::UpgradeGarage:
         case Zone::Vendor:
         case Zone::CaravanRVSlot:
         case Zone::CaravanRV:
@@ -216,6 +223,16 @@ void PlayerTrigger::OpenHireSlot() {
     Charge(wait);
     if (timer <= wait) return;
     enteredPizzaShopSlot->PlayerEntered();
+    timer = 0.0f;
+    ResetBar();
+}
+
+void PlayerTrigger::OpenUpgradeGarage() {
+    if (enteredUpgradeGarage->IsInside()) return;
+    const float wait = Level().GameSettings().SlotWaitDuration;
+    Charge(wait);
+    if (timer <= wait) return;
+    enteredUpgradeGarage->PlayerEntered();
     timer = 0.0f;
     ResetBar();
 }

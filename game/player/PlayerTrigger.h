@@ -79,6 +79,7 @@ class PlayerTrigger : public Component {
     template <class Site>
     void Buy(Site& site);
     void OpenHireSlot();
+    void OpenUpgradeGarage();
 
     // Adds one physics step to the timer and shows timer / threshold on the bar.
     void Charge(float threshold);
