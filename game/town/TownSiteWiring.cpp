@@ -2,7 +2,6 @@
 
 #include "engine/scene/GameObject.h"
 #include "game/core/LevelManager.h"
-#include "game/player/UpgradeGarage.h"
 #include "game/town/Area.h"
 #include "game/town/AreaWiring.h"
 #include "game/town/Building.h"
@@ -11,6 +10,7 @@
 #include "game/town/PizzaShop.h"
 #include "game/town/PizzaShopSlot.h"
 #include "game/town/PizzaShopWiring.h"
+#include "game/town/UpgradeGarageWiring.h"
 
 namespace {
 
@@ -37,8 +37,7 @@ void WireTownSites(BuiltTown& town, LevelManager& level, const LookLibraries& li
     WireBuildings(town, level, libraries, settings);
     // The rider (town.player): PlayerController, then level.currentPlayer.
     WireHireSlotArea(WirePizzaShop(town.pizzaShop, level));
-    // The garage's own issue adds its zone handling and panel to this component.
-    level.SetCurrentUpgradeGarage(&town.upgradeGarage.object->AddComponent<UpgradeGarage>());
+    WireUpgradeGarage(town.upgradeGarage, level);
     // The caravan RV (town.caravanRV) with its CaravanRVSlot and customers: level.currentCaravanRV.
     // The picnic caravan (town.picnicCaravan) with its SitPoints: level.currentPicnicCaravan.
     // The vendor (town.vendor): level.vendorAI.
