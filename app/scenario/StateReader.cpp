@@ -31,6 +31,8 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerVisuals.h"
+#include "game/player/UpgradeGarage.h"
+#include "game/player/UpgradeUI.h"
 #include "game/stacking/Stacker.h"
 #include "game/staff/HireUI.h"
 #include "game/town/Area.h"
@@ -77,6 +79,7 @@ StateReader::StateReader(GameSession& session) : session_(&session) {
     AddFixedPaths();
     AddSitePaths();
     AddStaffPaths();
+    AddGaragePaths();
 }
 
 void StateReader::AddFixedPaths() {
@@ -213,6 +216,32 @@ void StateReader::AddStaffPaths() {
     for (const HireUI* panel : {ui.pizzaShopHireUI, ui.caravanRVHireUI})
         readers_.push_back({"panel." + panel->gameObject().Name() + ".visible",
                             [panel] { return json(panel->baseUI->ActiveSelf()); }});
+}
+
+void StateReader::AddGaragePaths() {
+    GameSession& s = *session_;
+    const UpgradeGarage* garage = s.GetGame().Manager().LevelManager().CurrentUpgradeGarage();
+    readers_.push_back({"garage.inside", [garage] { return json(garage->IsInside()); }});
+    readers_.push_back({"staff.capacity", [&s] {
+                            const LevelManager& level = s.GetGame().Manager().LevelManager();
+                            const auto capacityLevel =
+                                static_cast<std::size_t>(level.StaffData().currentStackCapacityLevel);
+                            return json(level.GameSettings().staffCapacitiesByLevel.at(capacityLevel));
+                        }});
+    UpgradeUI& panel = *s.GetGame().Manager().UIManager().upgradeUI;
+    readers_.push_back({"panel.UpgradeUI.visible", [&panel] { return json(panel.baseUI->ActiveSelf()); }});
+    const std::pair<const char*, const Text*> labels[] = {
+        {"PlayerCapacityGroup", panel.PlayerCapacityGroup.upgradeText},
+        {"PlayerChargeSpeedGroup", panel.PlayerChargeSpeedGroup.upgradeText},
+        {"StaffCapacityGroup", panel.StaffCapacityGroup.upgradeText},
+        {"StaffChargeSpeedGroup", panel.StaffChargeSpeedGroup.upgradeText},
+        {"Chopper", panel.Chopper.upgradeText},
+        {"Racing", panel.Racing.upgradeText},
+        {"Vespa", panel.Vespa.upgradeText},
+    };
+    for (const auto& [group, label] : labels)
+        readers_.push_back(
+            {"upgrade." + std::string(group) + ".label", [label] { return json(label->GetText()); }});
 }
 
 json StateReader::Read(std::string_view path) const {

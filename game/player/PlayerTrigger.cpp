@@ -19,6 +19,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerPizzaController.h"
 #include "game/player/PlayerVisuals.h"
+#include "game/player/UpgradeGarage.h"
 #include "game/stacking/Stacker.h"
 #include "game/town/Area.h"
 #include "game/town/Building.h"
@@ -98,6 +99,9 @@ bool PlayerTrigger::EnterSite(Zone zone, Collider& other) {
             enteredCaravanRV = &SiteInParents<CaravanRV>(other);
             enteredCaravanRV->PlayerEntered(true);
             return true;
+        case Zone::UpgradeGarage:
+            enteredUpgradeGarage = &SiteInParents<UpgradeGarage>(other);
+            return !enteredUpgradeGarage->IsInside();
         case Zone::AreaUnlock:
             enteredArea = &SiteInParents<Area>(other);
             enteredArea->PlayerEntered(true);
@@ -106,9 +110,6 @@ bool PlayerTrigger::EnterSite(Zone zone, Collider& other) {
             enteredVendor = &SiteInParents<VendorAI>(other);
             enteredVendor->PlayerEntered(true);
             return true;
-        // Connected by the garage's issue (stop here while IsInside). Until then it is ignored
-        // like any other tag.
-        case Zone::UpgradeGarage:
             return false;
     }
     return false;
@@ -131,14 +132,14 @@ void PlayerTrigger::StaySite(Zone zone, Collider& other) {
         case Zone::CaravanRV:
             if (enteredCaravanRV) CollectTakings();
             return;
+        case Zone::UpgradeGarage:
+            if (enteredUpgradeGarage) OpenUpgradeGarage();
+            return;
         case Zone::AreaUnlock:
             if (enteredArea && !enteredArea->isUnlocked) Buy(*enteredArea);
             return;
         case Zone::Vendor:
             if (enteredVendor && !enteredVendor->isUnlocked) Buy(*enteredVendor);
-            return;
-        // Connected by the garage's issue (see EnterSite).
-        case Zone::UpgradeGarage:
             return;
     }
 }
@@ -165,6 +166,10 @@ void PlayerTrigger::ExitSite(Zone zone) {
             if (enteredCaravanRV) enteredCaravanRV->PlayerEntered(false);
             enteredCaravanRV = nullptr;
             return;
+        case Zone::UpgradeGarage:
+            if (enteredUpgradeGarage) enteredUpgradeGarage->PlayerExited();
+            enteredUpgradeGarage = nullptr;
+            return;
         case Zone::AreaUnlock:
             if (enteredArea) enteredArea->PlayerEntered(false);
             enteredArea = nullptr;
@@ -172,9 +177,6 @@ void PlayerTrigger::ExitSite(Zone zone) {
         case Zone::Vendor:
             if (enteredVendor) enteredVendor->PlayerEntered(false);
             enteredVendor = nullptr;
-            return;
-        // Connected by the garage's issue (see EnterSite).
-        case Zone::UpgradeGarage:
             return;
     }
 }
@@ -224,24 +226,31 @@ void PlayerTrigger::Buy(Site& site) {
     Finish();
 }
 
-void PlayerTrigger::OpenHireSlot() {
-    if (enteredPizzaShopSlot->IsInside() || enteredPizzaShopSlot->CheckIsAllStaffsHired()) return;
+// The hire slots and the garage open their panel once the rider has stood there long enough;
+// while its panel is open (IsInside) a site does not charge again.
+template <class Site>
+void PlayerTrigger::ChargeThenEnter(Site& site) {
     const float wait = Level().GameSettings().SlotWaitDuration;
     Charge(wait);
     if (timer <= wait) return;
-    enteredPizzaShopSlot->PlayerEntered();
+    site.PlayerEntered();
     timer = 0.0f;
     ResetBar();
 }
 
+void PlayerTrigger::OpenHireSlot() {
+    if (enteredPizzaShopSlot->IsInside() || enteredPizzaShopSlot->CheckIsAllStaffsHired()) return;
+    ChargeThenEnter(*enteredPizzaShopSlot);
+}
+
 void PlayerTrigger::OpenCaravanRVHireSlot() {
     if (enteredCaravanRVSlot->IsInside() || enteredCaravanRVSlot->CheckIsAllStaffsHired()) return;
-    const float wait = Level().GameSettings().SlotWaitDuration;
-    Charge(wait);
-    if (timer <= wait) return;
-    enteredCaravanRVSlot->PlayerEntered();
-    timer = 0.0f;
-    ResetBar();
+    ChargeThenEnter(*enteredCaravanRVSlot);
+}
+
+void PlayerTrigger::OpenUpgradeGarage() {
+    if (enteredUpgradeGarage->IsInside()) return;
+    ChargeThenEnter(*enteredUpgradeGarage);
 }
 
 // The enough flag was set on entry: a till that fills while the rider stands there is not

@@ -4,7 +4,6 @@
 #include "game/caravan/CaravanRVWiring.h"
 #include "game/core/LevelManager.h"
 #include "game/picnic/PicnicCaravanWiring.h"
-#include "game/player/UpgradeGarage.h"
 #include "game/town/Area.h"
 #include "game/town/AreaWiring.h"
 #include "game/town/Building.h"
@@ -13,6 +12,7 @@
 #include "game/town/PizzaShop.h"
 #include "game/town/PizzaShopSlot.h"
 #include "game/town/PizzaShopWiring.h"
+#include "game/town/UpgradeGarageWiring.h"
 #include "game/vendor/VendorWiring.h"
 
 namespace {
@@ -40,8 +40,7 @@ void WireTownSites(BuiltTown& town, LevelManager& level, const LookLibraries& li
     WireBuildings(town, level, libraries, settings);
     // The rider (town.player): PlayerController, then level.currentPlayer.
     WireHireSlotArea(WirePizzaShop(town.pizzaShop, level));
-    // The garage's own issue adds its zone handling and panel to this component.
-    level.SetCurrentUpgradeGarage(&town.upgradeGarage.object->AddComponent<UpgradeGarage>());
+    WireUpgradeGarage(town.upgradeGarage, level);
     WireCaravanRV(town.caravanRV, level);
     WirePicnicCaravan(town.picnicCaravan, level);
     WireVendor(town.vendor, level);

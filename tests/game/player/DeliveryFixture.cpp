@@ -53,6 +53,9 @@ Collider& DeliveryFixture::ShopZone() {
 Collider& DeliveryFixture::SlotZone() {
     return *Town().pizzaShop.slot.zone.object->GetComponent<Collider>();
 }
+Collider& DeliveryFixture::GarageZone() {
+    return *Town().upgradeGarage.zone.object->GetComponent<Collider>();
+}
 Collider& DeliveryFixture::ZoneOf(const Building& building) {
     for (const BuiltBuilding& built : Town().buildings)
         if (built.object == &building.gameObject()) return *built.zone.object->GetComponent<Collider>();
