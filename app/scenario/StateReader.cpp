@@ -25,6 +25,8 @@
 #include "game/data/GameSettings.h"
 #include "game/data/MotorcycleProperties.h"
 #include "game/economy/EconomyManager.h"
+#include "game/picnic/PicnicCaravan.h"
+#include "game/picnic/PicnicCustomerAI.h"
 #include "game/player/JoystickInput.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
@@ -47,6 +49,23 @@ using nlohmann::json;
 
 json Number(float value) {
     return std::isfinite(value) ? json(value) : json(nullptr);
+}
+
+// The guests in line, front first: who they are and how far their order has got.
+json PicnicLine(const PicnicCaravan& caravan) {
+    json line = json::array();
+    for (const PicnicCustomerAI* guest : caravan.currentAIs)
+        line.push_back({{"name", guest->gameObject().Name()},
+                        {"needPizza", guest->needPizza},
+                        {"getPizza", guest->getPizza}});
+    return line;
+}
+
+// Guests out of the pool: walking in, in line, eating or walking home.
+int PicnicGuestsInPlay(const Scene& scene) {
+    return static_cast<int>(std::ranges::count_if(scene.Objects(), [](const auto& object) {
+        return object->ActiveInHierarchy() && object->template GetComponent<PicnicCustomerAI>();
+    }));
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
@@ -79,6 +98,7 @@ void StateReader::AddFixedPaths() {
          [level] { return json(level().CurrentPlayer()->MotorcycleProperties()->MotorcycleName); }},
         {"rider.warming", [level] { return json(level().CurrentPlayer()->Movement()->warming); }},
         {"rider.overheated", [level] { return json(level().CurrentPlayer()->Movement()->overheated); }},
+        {"rider.moving", [level] { return json(level().CurrentPlayer()->Movement()->IsMoving()); }},
         {"rider.speed", [level] { return json(level().CurrentPlayer()->Movement()->speed); }},
         {"rider.stack", [level] { return json(level().CurrentPlayer()->Stacker()->Stacks().size()); }},
         {"rider.capacity",
@@ -134,6 +154,8 @@ void StateReader::AddFixedPaths() {
         {"vendor.z", [&s] { return json(s.GetGame().Town().vendor.object->transform().Position().z); }},
         {"vendor.waypoint", [level] { return json(level().VendorAI()->waypointIndex); }},
         {"moneyInScene", [level] { return json(level().currentMoneys.size()); }},
+        {"picnic.line", [level] { return PicnicLine(*level().CurrentPicnicCaravan()); }},
+        {"picnic.guests", [&s] { return json(PicnicGuestsInPlay(s.GetGame().GetScene())); }},
         {"camera.showing", [&s] { return json(s.GetGame().Manager().cam->showingObject); }},
         {"joystick.shown",
          [&s] {

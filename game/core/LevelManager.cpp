@@ -15,6 +15,7 @@
 #include "game/data/Constants.h"
 #include "game/data/GameSettings.h"
 #include "game/economy/EconomyManager.h"
+#include "game/picnic/PicnicCaravan.h"
 #include "game/player/PlayerController.h"
 #include "game/town/Area.h"
 #include "game/town/Building.h"
@@ -96,8 +97,8 @@ void LevelManager::SetLevel() {
     currentPizzaShop->ResetBehaviour();
     // 10. The caravan RV does the same for its staff and starts its customers.
     currentCaravanRV->ResetBehaviour();
-    // 11. The picnic caravan.
-    //    Call site for PicnicCaravan: currentPicnicCaravan->Initialize();
+    // 11. The picnic caravan opens when its area is unlocked.
+    currentPicnicCaravan->Initialize();
 }
 
 void LevelManager::SetAreas() {

@@ -112,7 +112,8 @@ BuiltPicnicCaravan TownBuilder::BuildPicnicCaravan(const TownLayout& layout) {
     for (std::size_t i = 0; i < picnic.seats.size(); ++i) {
         const TownSeat& seat = picnic.seats[i];
         GameObject& sitPoint = Placed(origin, "SitPoint" + std::to_string(i), seat.position, seat.yaw);
-        Look(Child(sitPoint.transform(), "Chair", {0, 0, 0}), "Chair");
+        const char* look = seat.picnicTable ? "PicnicBench" : "Chair";
+        Look(Child(sitPoint.transform(), look, {0, 0, 0}), look);
         built.sitPoints.push_back(&sitPoint);
     }
     built.areaIndex = AreaIndex(layout, picnic.area);

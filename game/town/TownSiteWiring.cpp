@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/caravan/CaravanRVWiring.h"
 #include "game/core/LevelManager.h"
+#include "game/picnic/PicnicCaravanWiring.h"
 #include "game/player/UpgradeGarage.h"
 #include "game/town/Area.h"
 #include "game/town/AreaWiring.h"
@@ -42,6 +43,6 @@ void WireTownSites(BuiltTown& town, LevelManager& level, const LookLibraries& li
     // The garage's own issue adds its zone handling and panel to this component.
     level.SetCurrentUpgradeGarage(&town.upgradeGarage.object->AddComponent<UpgradeGarage>());
     WireCaravanRV(town.caravanRV, level);
-    // The picnic caravan (town.picnicCaravan) with its SitPoints: level.currentPicnicCaravan.
+    WirePicnicCaravan(town.picnicCaravan, level);
     WireVendor(town.vendor, level);
 }

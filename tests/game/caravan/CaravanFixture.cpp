@@ -16,6 +16,7 @@
 #include "game/player/PlayerTrigger.h"
 #include "game/staff/CaravanRVCourierAI.h"
 #include "game/town/BuiltTown.h"
+#include "tests/game/ZoneCharging.h"
 
 namespace {
 // The RV staff record as a previous run would have saved it, with the template's names.
@@ -88,22 +89,15 @@ Collider& CaravanFixture::SlotZone() {
 }
 
 void CaravanFixture::StandStep(Collider& zone) {
-    Trigger().FixedUpdate();
-    Trigger().OnTriggerStay(zone);
+    ZoneCharging::StandStep(Trigger(), zone);
 }
 
 void CaravanFixture::StandSteps(Collider& zone, int steps) {
-    for (int i = 0; i < steps; ++i) StandStep(zone);
+    ZoneCharging::StandSteps(Trigger(), zone, steps);
 }
 
 int CaravanFixture::StepsToExceed(float threshold) {
-    float timer = 0.0f;
-    int steps = 0;
-    while (!(timer > threshold)) {
-        timer += Time::kFixedDeltaTime;
-        ++steps;
-    }
-    return steps;
+    return ZoneCharging::StepsToExceed(threshold);
 }
 
 bool CaravanFixture::StepUntil(const std::function<bool()>& condition, float seconds) {
