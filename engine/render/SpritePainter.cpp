@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <limits>
 #include <vector>
@@ -19,26 +20,42 @@ void SpritePainter::Blend(int x, int y, glm::vec4 color, float coverage) {
 }
 
 void SpritePainter::Fill(const std::function<float(glm::vec2)>& signedDistance, glm::vec4 color) {
-    for (int y = 0; y < bitmap_.height; ++y)
-        for (int x = 0; x < bitmap_.width; ++x) {
+    FillWithin({0.0f, 0.0f}, {bitmap_.width, bitmap_.height}, signedDistance, color);
+}
+
+// A pixel more than half a pixel outside the shape gets no coverage, so painting only the
+// shape's bounds widened by one pixel gives the same picture for a fraction of the work.
+void SpritePainter::FillWithin(glm::vec2 min, glm::vec2 max,
+                               const std::function<float(glm::vec2)>& signedDistance, glm::vec4 color) {
+    const int x0 = std::max(0, static_cast<int>(std::floor(min.x)) - 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(min.y)) - 1);
+    const int x1 = std::min(bitmap_.width, static_cast<int>(std::ceil(max.x)) + 1);
+    const int y1 = std::min(bitmap_.height, static_cast<int>(std::ceil(max.y)) + 1);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
             const float d = signedDistance({x + 0.5f, y + 0.5f});
             Blend(x, y, color, std::clamp(0.5f - d, 0.0f, 1.0f));
         }
 }
 
 void SpritePainter::Disc(glm::vec2 centre, float radius, glm::vec4 color) {
-    Fill([=](glm::vec2 p) { return glm::distance(p, centre) - radius; }, color);
+    FillWithin(
+        centre - radius, centre + radius, [=](glm::vec2 p) { return glm::distance(p, centre) - radius; },
+        color);
 }
 
 void SpritePainter::Ring(glm::vec2 centre, float outerRadius, float width, glm::vec4 color) {
     const float middle = outerRadius - width * 0.5f;
-    Fill([=](glm::vec2 p) { return std::abs(glm::distance(p, centre) - middle) - width * 0.5f; }, color);
+    FillWithin(
+        centre - outerRadius, centre + outerRadius,
+        [=](glm::vec2 p) { return std::abs(glm::distance(p, centre) - middle) - width * 0.5f; }, color);
 }
 
 void SpritePainter::RoundedRect(glm::vec2 min, glm::vec2 max, float radius, glm::vec4 color) {
     const glm::vec2 centre = (min + max) * 0.5f;
     const glm::vec2 half = (max - min) * 0.5f - glm::vec2(radius);
-    Fill(
+    FillWithin(
+        min, max,
         [=](glm::vec2 p) {
             const glm::vec2 q = glm::abs(p - centre) - half;
             return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
@@ -47,8 +64,15 @@ void SpritePainter::RoundedRect(glm::vec2 min, glm::vec2 max, float radius, glm:
 }
 
 void SpritePainter::Polygon(std::span<const glm::vec2> corners, glm::vec4 color) {
+    if (corners.empty()) return;
     std::vector<glm::vec2> points(corners.begin(), corners.end());
-    Fill(
+    glm::vec2 min = points.front(), max = points.front();
+    for (const glm::vec2 p : points) {
+        min = glm::min(min, p);
+        max = glm::max(max, p);
+    }
+    FillWithin(
+        min, max,
         [&points](glm::vec2 p) {
             // Distance to the nearest edge, negative when inside every edge's half plane.
             float nearest = std::numeric_limits<float>::max();

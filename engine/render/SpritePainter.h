@@ -25,6 +25,8 @@ class SpritePainter {
     const Bitmap& Result() const { return bitmap_; }
 
   private:
+    void FillWithin(glm::vec2 min, glm::vec2 max, const std::function<float(glm::vec2)>& signedDistance,
+                    glm::vec4 color);
     void Blend(int x, int y, glm::vec4 color, float coverage);
     Bitmap bitmap_;
 };
