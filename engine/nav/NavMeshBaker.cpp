@@ -170,6 +170,13 @@ std::string BuildPolygons(const NavBakeInput& in, const GroundTriangles& g, cons
     if (!out.poly || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *out.poly))
         return StepFailed("building polygons");
     if (out.poly->npolys == 0) return {};
+    // The detail mesh only adds height samples inside the polygons, and it is the slowest step
+    // of the bake. On flat ground the polygon corners already lie on it, so Detour's own fan
+    // triangulation of the polygons is exact.
+    if (g.lowestTop == g.highestTop) {
+        out.detail.reset();
+        return {};
+    }
     if (!out.detail || !rcBuildPolyMeshDetail(&ctx, *out.poly, *chf, cfg.detailSampleDist,
                                               cfg.detailSampleMaxError, *out.detail))
         return StepFailed("building the detail mesh");
@@ -190,11 +197,13 @@ std::string CreateDetourMesh(const NavBakeInput& in, const rcConfig& cfg, Polygo
     params.polyFlags = pm.flags;
     params.polyCount = pm.npolys;
     params.nvp = pm.nvp;
-    params.detailMeshes = m.detail->meshes;
-    params.detailVerts = m.detail->verts;
-    params.detailVertsCount = m.detail->nverts;
-    params.detailTris = m.detail->tris;
-    params.detailTriCount = m.detail->ntris;
+    if (m.detail) {
+        params.detailMeshes = m.detail->meshes;
+        params.detailVerts = m.detail->verts;
+        params.detailVertsCount = m.detail->nverts;
+        params.detailTris = m.detail->tris;
+        params.detailTriCount = m.detail->ntris;
+    }
     params.walkableHeight = in.agentHeight;
     params.walkableRadius = in.agentRadius;
     params.walkableClimb = in.agentMaxClimb;
