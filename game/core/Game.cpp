@@ -1,10 +1,13 @@
 #include "game/core/Game.h"
 
+#include "game/core/GameLayers.h"
+
 #include <fstream>
 #include <sstream>
 
 #include "engine/math/Rotation.h"
 #include "engine/nav/NavMeshWorld.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
 #include "engine/render/SpriteLibrary.h"
@@ -94,6 +97,7 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     game->BuildCameraAndLight();
     TownBuilder builder(game->scene_, game->libraries_, game->assets_.gameSettings);
     game->town_ = builder.Build(game->layout_);
+    GameLayers::ConfigureLayerCollisions(game->scene_.System<PhysicsWorld>());
     // Couriers spawned at start-up need the walkable mesh already.
     const NavBakeResult bake = game->scene_.System<NavMeshWorld>().Bake(NavigationOf(game->town_));
     if (!bake.Ok())

@@ -80,6 +80,9 @@ class PlayerTrigger : public Component {
     void Buy(Site& site);
     void OpenHireSlot();
     void OpenUpgradeGarage();
+    void OpenCaravanRVHireSlot();
+    // Collects the caravan RV's till.
+    void CollectTakings();
 
     // Adds one physics step to the timer and shows timer / threshold on the bar.
     void Charge(float threshold);

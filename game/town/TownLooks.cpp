@@ -16,6 +16,37 @@ LookPart Wheel(float x, float z, float size) {
     return Part("Cylinder", "Tyre", {x, size / 2, z}, {size, 0.4f, size}, {0, 0, 90});
 }
 
+// A person behind a pushcart under a striped umbrella, facing +z (the way it walks). The cart
+// leads; the hands hold the handle bar across its back.
+std::vector<LookPart> StreetVendor() {
+    const float cart = 0.65f;     // the cart's middle, ahead of the origin
+    const float person = -0.85f;  // the vendor's middle, behind the handle bar
+    return {
+        Part("Box", "Wood", {0, 0.85f, cart}, {1.3f, 0.7f, 1.1f}),
+        Part("Box", "WallWhite", {0, 1.24f, cart}, {1.4f, 0.08f, 1.2f}),
+        Part("RoundedBox", "SignYellow", {0, 0.85f, cart + 0.56f}, {1.0f, 0.45f, 0.04f}),
+        Part("Cylinder", "Tyre", {-0.7f, 0.32f, cart}, {0.64f, 0.12f, 0.64f}, {0, 0, 90}),
+        Part("Cylinder", "Tyre", {0.7f, 0.32f, cart}, {0.64f, 0.12f, 0.64f}, {0, 0, 90}),
+        Part("Cylinder", "LampPost", {0, 0.3f, cart + 0.4f}, {0.06f, 0.6f, 0.06f}),
+        Part("Cylinder", "LampPost", {0, 1.15f, -0.2f}, {0.06f, 1.2f, 0.06f}, {0, 0, 90}),
+        Part("Box", "LampPost", {-0.55f, 1.08f, 0}, {0.05f, 0.05f, 0.45f}, {-15, 0, 0}),
+        Part("Box", "LampPost", {0.55f, 1.08f, 0}, {0.05f, 0.05f, 0.45f}, {-15, 0, 0}),
+        Part("Cylinder", "LampPost", {0, 1.95f, cart}, {0.06f, 1.4f, 0.06f}),
+        Part("Cone", "Umbrella", {0, 2.78f, cart}, {2.3f, 0.55f, 2.3f}),
+        Part("Cone", "WallWhite", {0, 2.98f, cart}, {1.0f, 0.24f, 1.0f}),
+        Part("Box", "RoofSlate", {-0.14f, 0.42f, person - 0.06f}, {0.2f, 0.84f, 0.22f}, {12, 0, 0}),
+        Part("Box", "RoofSlate", {0.14f, 0.42f, person + 0.06f}, {0.2f, 0.84f, 0.22f}, {-12, 0, 0}),
+        Part("Capsule", "Shirt", {0, 1.2f, person + 0.05f}, {0.56f, 0.42f, 0.42f}, {12, 0, 0}),
+        Part("Box", "Shirt", {-0.3f, 1.28f, -0.5f}, {0.14f, 0.14f, 0.62f}, {12, 0, 0}),
+        Part("Box", "Shirt", {0.3f, 1.28f, -0.5f}, {0.14f, 0.14f, 0.62f}, {12, 0, 0}),
+        Part("Sphere", "Skin", {-0.3f, 1.16f, -0.2f}, {0.15f, 0.15f, 0.15f}),
+        Part("Sphere", "Skin", {0.3f, 1.16f, -0.2f}, {0.15f, 0.15f, 0.15f}),
+        Part("Sphere", "Skin", {0, 1.78f, person + 0.12f}, {0.42f, 0.42f, 0.42f}),
+        Part("Cylinder", "WallRed", {0, 1.98f, person + 0.12f}, {0.44f, 0.1f, 0.44f}),
+        Part("Box", "WallRed", {0, 1.95f, person + 0.38f}, {0.3f, 0.03f, 0.2f}),
+    };
+}
+
 }  // namespace
 
 const TownLooks& TownLooks::Default() {
@@ -46,15 +77,28 @@ const TownLooks& TownLooks::Default() {
              {{Part("Box", "Soil", {0, 0.15f, 0}, {2, 0.3f, 1}),
                Part("Sphere", "Flowers", {0, 0.4f, 0}, {1.8f, 0.35f, 0.8f})},
               {2, 0.6f, 1}}},
+            // Its top at the height a seated guest's pile is put down at, 0.6 in from the benches.
             {"PicnicTable",
-             {{Part("Box", "Wood", {0, 0.8f, 0}, {2.4f, 0.1f, 1.2f}),
-               Part("Box", "Wood", {-0.9f, 0.4f, 0}, {0.12f, 0.8f, 1.0f}),
-               Part("Box", "Wood", {0.9f, 0.4f, 0}, {0.12f, 0.8f, 1.0f})},
-              {2.4f, 0.9f, 1.2f}}},
+             {{Part("Box", "Wood", {0, 0.92f, 0}, {2.4f, 0.1f, 1.6f}),
+               Part("Box", "Wood", {-0.9f, 0.44f, 0}, {0.12f, 0.88f, 1.3f}),
+               Part("Box", "Wood", {0.9f, 0.44f, 0}, {0.12f, 0.88f, 1.3f})},
+              {2.4f, 1.0f, 1.6f}}},
+            // The seat of a picnic table, its plank just behind where the guest sits.
+            {"PicnicBench",
+             {{Part("Box", "Wood", {0, 0.5f, -0.3f}, {2.4f, 0.08f, 0.45f}),
+               Part("Box", "Wood", {-0.95f, 0.25f, -0.3f}, {0.1f, 0.5f, 0.4f}),
+               Part("Box", "Wood", {0.95f, 0.25f, -0.3f}, {0.1f, 0.5f, 0.4f})}}},
             {"Chair",
              {{Part("Box", "Wood", {0, 0.45f, 0}, {0.6f, 0.1f, 0.6f}),
                Part("Box", "Wood", {0, 0.8f, -0.26f}, {0.6f, 0.6f, 0.08f})},
               {0.6f, 1, 0.6f}}},
+            {"SeatedCustomer",
+             {{Part("Box", "Shirt", {0, 0.6f, 0.25f}, {0.45f, 0.18f, 0.5f}),
+               Part("Capsule", "Shirt", {0, 0.9f, -0.05f}, {0.5f, 0.4f, 0.45f}),
+               Part("Sphere", "Skin", {0, 1.51f, -0.02f}, {0.42f, 0.42f, 0.42f})}}},
+            {"CafeTable",
+             {{Part("Cylinder", "Wood", {0, 0.85f, 0}, {1.1f, 0.08f, 1.1f}),
+               Part("Cylinder", "LampPost", {0, 0.42f, 0}, {0.12f, 0.84f, 0.12f})}}},
             {"Padlock",
              {{Part("RoundedBox", "Gold", {0, 0, 0}, {0.9f, 0.75f, 0.4f}),
                Part("Torus", "Steel", {0, 0.45f, 0}, {1.1f, 1.1f, 1.1f}, {90, 0, 0})}}},
@@ -91,10 +135,7 @@ const TownLooks& TownLooks::Default() {
                Part("Box", "Wood", {0, 1.0f, 2.4f}, {6, 1.0f, 0.8f}), Wheel(-2.2f, 0, 0.9f),
                Wheel(2.2f, 0, 0.9f)},
               {7, 3.2f, 4}}},
-            {"VendorCart",
-             {{Part("Box", "Wood", {0, 0.8f, 0}, {1.6f, 0.8f, 1}),
-               Part("Cylinder", "LampPost", {0, 1.8f, 0}, {0.08f, 1.6f, 0.08f}),
-               Part("Cone", "Umbrella", {0, 2.8f, 0}, {2.4f, 0.7f, 2.4f})}}},
+            {"StreetVendor", {StreetVendor()}},
             {"Car",
              {{Part("RoundedBox", "WallRed", {0, 0.75f, 0}, {1.8f, 0.8f, 3.8f}),
                Part("RoundedBox", "WindowBlue", {0, 1.35f, -0.2f}, {1.6f, 0.6f, 2}), Wheel(-0.9f, 1.2f, 0.7f),

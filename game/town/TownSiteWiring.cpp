@@ -1,7 +1,9 @@
 #include "game/town/TownSiteWiring.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/caravan/CaravanRVWiring.h"
 #include "game/core/LevelManager.h"
+#include "game/picnic/PicnicCaravanWiring.h"
 #include "game/town/Area.h"
 #include "game/town/AreaWiring.h"
 #include "game/town/Building.h"
@@ -11,6 +13,7 @@
 #include "game/town/PizzaShopSlot.h"
 #include "game/town/PizzaShopWiring.h"
 #include "game/town/UpgradeGarageWiring.h"
+#include "game/vendor/VendorWiring.h"
 
 namespace {
 
@@ -38,7 +41,7 @@ void WireTownSites(BuiltTown& town, LevelManager& level, const LookLibraries& li
     // The rider (town.player): PlayerController, then level.currentPlayer.
     WireHireSlotArea(WirePizzaShop(town.pizzaShop, level));
     WireUpgradeGarage(town.upgradeGarage, level);
-    // The caravan RV (town.caravanRV) with its CaravanRVSlot and customers: level.currentCaravanRV.
-    // The picnic caravan (town.picnicCaravan) with its SitPoints: level.currentPicnicCaravan.
-    // The vendor (town.vendor): level.vendorAI.
+    WireCaravanRV(town.caravanRV, level);
+    WirePicnicCaravan(town.picnicCaravan, level);
+    WireVendor(town.vendor, level);
 }

@@ -13,6 +13,7 @@
 #include "game/player/PlayerVisuals.h"
 #include "game/stacking/Stacker.h"
 #include "game/town/Building.h"
+#include "tests/game/ZoneCharging.h"
 
 bool DeliveryFixture::StartDelivery(Tuning tuning) {
     return StartGame([tuning](SettingsAssets& a) {
@@ -80,20 +81,13 @@ void DeliveryFixture::TakeBoxes(int count) {
 }
 
 void DeliveryFixture::StandStep(Collider& zone) {
-    Trigger().FixedUpdate();
-    Trigger().OnTriggerStay(zone);
+    ZoneCharging::StandStep(Trigger(), zone);
 }
 
 void DeliveryFixture::StandSteps(Collider& zone, int steps) {
-    for (int i = 0; i < steps; ++i) StandStep(zone);
+    ZoneCharging::StandSteps(Trigger(), zone, steps);
 }
 
 int DeliveryFixture::StepsToExceed(float threshold) {
-    float timer = 0.0f;
-    int steps = 0;
-    while (!(timer > threshold)) {
-        timer += Time::kFixedDeltaTime;
-        ++steps;
-    }
-    return steps;
+    return ZoneCharging::StepsToExceed(threshold);
 }
