@@ -92,9 +92,6 @@ bool PlayerTrigger::EnterSite(Zone zone, Collider& other) {
         case Zone::PizzaShopSlot:
             enteredPizzaShopSlot = &SiteInParents<PizzaShopSlot>(other);
             return !enteredPizzaShopSlot->IsInside();
-        case Zone::UpgradeGarage:
-            enteredUpgradeGarage = &SiteInParents<UpgradeGarage>(other);
-            return !enteredUpgradeGarage->IsInside();
         case Zone::CaravanRVSlot:
             enteredCaravanRVSlot = &SiteOnZone<CaravanRVSlot>(other);
             return !enteredCaravanRVSlot->IsInside();
@@ -102,6 +99,9 @@ bool PlayerTrigger::EnterSite(Zone zone, Collider& other) {
             enteredCaravanRV = &SiteInParents<CaravanRV>(other);
             enteredCaravanRV->PlayerEntered(true);
             return true;
+        case Zone::UpgradeGarage:
+            enteredUpgradeGarage = &SiteInParents<UpgradeGarage>(other);
+            return !enteredUpgradeGarage->IsInside();
         case Zone::AreaUnlock:
             enteredArea = &SiteInParents<Area>(other);
             enteredArea->PlayerEntered(true);
@@ -125,14 +125,14 @@ void PlayerTrigger::StaySite(Zone zone, Collider& other) {
         case Zone::PizzaShopSlot:
             if (enteredPizzaShopSlot) OpenHireSlot();
             return;
-        case Zone::UpgradeGarage:
-            if (enteredUpgradeGarage) OpenUpgradeGarage();
-            return;
         case Zone::CaravanRVSlot:
             if (enteredCaravanRVSlot) OpenCaravanRVHireSlot();
             return;
         case Zone::CaravanRV:
             if (enteredCaravanRV) CollectTakings();
+            return;
+        case Zone::UpgradeGarage:
+            if (enteredUpgradeGarage) OpenUpgradeGarage();
             return;
         case Zone::AreaUnlock:
             if (enteredArea && !enteredArea->isUnlocked) Buy(*enteredArea);
@@ -157,10 +157,6 @@ void PlayerTrigger::ExitSite(Zone zone) {
             if (enteredPizzaShopSlot) enteredPizzaShopSlot->PlayerExited();
             enteredPizzaShopSlot = nullptr;
             return;
-        case Zone::UpgradeGarage:
-            if (enteredUpgradeGarage) enteredUpgradeGarage->PlayerExited();
-            enteredUpgradeGarage = nullptr;
-            return;
         case Zone::CaravanRVSlot:
             if (enteredCaravanRVSlot) enteredCaravanRVSlot->PlayerExited();
             enteredCaravanRVSlot = nullptr;
@@ -168,6 +164,10 @@ void PlayerTrigger::ExitSite(Zone zone) {
         case Zone::CaravanRV:
             if (enteredCaravanRV) enteredCaravanRV->PlayerEntered(false);
             enteredCaravanRV = nullptr;
+            return;
+        case Zone::UpgradeGarage:
+            if (enteredUpgradeGarage) enteredUpgradeGarage->PlayerExited();
+            enteredUpgradeGarage = nullptr;
             return;
         case Zone::AreaUnlock:
             if (enteredArea) enteredArea->PlayerEntered(false);
@@ -225,34 +225,31 @@ void PlayerTrigger::Buy(Site& site) {
     Finish();
 }
 
-void PlayerTrigger::OpenHireSlot() {
-    if (enteredPizzaShopSlot->IsInside() || enteredPizzaShopSlot->CheckIsAllStaffsHired()) return;
+// The hire slots and the garage open their panel once the rider has stood there long enough;
+// while its panel is open (IsInside) a site does not charge again.
+template <class Site>
+void PlayerTrigger::ChargeThenEnter(Site& site) {
     const float wait = Level().GameSettings().SlotWaitDuration;
     Charge(wait);
     if (timer <= wait) return;
-    enteredPizzaShopSlot->PlayerEntered();
+    site.PlayerEntered();
     timer = 0.0f;
     ResetBar();
 }
 
-void PlayerTrigger::OpenUpgradeGarage() {
-    if (enteredUpgradeGarage->IsInside()) return;
-    const float wait = Level().GameSettings().SlotWaitDuration;
-    Charge(wait);
-    if (timer <= wait) return;
-    enteredUpgradeGarage->PlayerEntered();
-    timer = 0.0f;
-    ResetBar();
+void PlayerTrigger::OpenHireSlot() {
+    if (enteredPizzaShopSlot->IsInside() || enteredPizzaShopSlot->CheckIsAllStaffsHired()) return;
+    ChargeThenEnter(*enteredPizzaShopSlot);
 }
 
 void PlayerTrigger::OpenCaravanRVHireSlot() {
     if (enteredCaravanRVSlot->IsInside() || enteredCaravanRVSlot->CheckIsAllStaffsHired()) return;
-    const float wait = Level().GameSettings().SlotWaitDuration;
-    Charge(wait);
-    if (timer <= wait) return;
-    enteredCaravanRVSlot->PlayerEntered();
-    timer = 0.0f;
-    ResetBar();
+    ChargeThenEnter(*enteredCaravanRVSlot);
+}
+
+void PlayerTrigger::OpenUpgradeGarage() {
+    if (enteredUpgradeGarage->IsInside()) return;
+    ChargeThenEnter(*enteredUpgradeGarage);
 }
 
 // The enough flag was set on entry: a till that fills while the rider stands there is not
