@@ -1,12 +1,16 @@
 #include "game/core/Game.h"
 
+#include "game/core/GameLayers.h"
+
 #include <fstream>
 #include <sstream>
 
 #include "engine/math/Rotation.h"
 #include "engine/nav/NavMeshWorld.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
+#include "engine/render/SpriteLibrary.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioSetup.h"
 #include "game/camera/CameraFollower.h"
@@ -18,6 +22,7 @@
 #include "game/core/PoolManager.h"
 #include "game/data/SettingsLoader.h"
 #include "game/economy/EconomyManager.h"
+#include "game/player/MotorcycleIcons.h"
 #include "game/player/MotorcycleLooksCheck.h"
 #include "game/player/MotorcycleMeshes.h"
 #include "game/player/MotorcyclePalette.h"
@@ -92,6 +97,7 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     game->BuildCameraAndLight();
     TownBuilder builder(game->scene_, game->libraries_, game->assets_.gameSettings);
     game->town_ = builder.Build(game->layout_);
+    GameLayers::ConfigureLayerCollisions(game->scene_.System<PhysicsWorld>());
     // Couriers spawned at start-up need the walkable mesh already.
     const NavBakeResult bake = game->scene_.System<NavMeshWorld>().Bake(NavigationOf(game->town_));
     if (!bake.Ok())
@@ -100,7 +106,10 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     WireTownSites(game->town_, level, game->libraries_, game->assets_.gameSettings);
     level.currentPlayer = &BuildRider(*game->town_.player, game->libraries_, game->services_.audio);
     UIManager& ui = *game->managerObject_->GetComponent<UIManager>();
-    ui.settingsUI = &BuildSettingsUI(BuildGameUI(game->scene_, ui), game->services_);
+    ui.settingsUI =
+        &BuildSettingsUI(BuildGameUI(game->scene_, ui, game->assets_.gameSettings), game->services_);
+    RegisterMotorcycleIcons(game->scene_.System<SpriteLibrary>(),
+                            game->assets_.gameSettings.motorcycleProperties, game->meshes_, game->materials_);
     return {std::move(game), {}};
 }
 

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "game/data/Constants.h"
 
 // The numbers of the scene's layers (Constants::Layers names them). Objects not placed on one of
@@ -13,6 +14,12 @@ inline constexpr int Player = 8;
 inline constexpr int Money = 9;
 inline constexpr int Building = 10;
 inline constexpr int Vendor = 11;
+
+// Which layers meet: the money pick-ups' attraction zones notice the rider and nothing else.
+inline void ConfigureLayerCollisions(PhysicsWorld& world) {
+    for (int layer = 0; layer < 32; ++layer)
+        if (layer != Player) world.SetLayerCollision(Money, layer, false);
+}
 
 // The number of a layer name of Constants::Layers; none for another name.
 inline std::optional<int> LayerNamed(std::string_view name) {

@@ -8,6 +8,7 @@
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/scene/Scene.h"
+#include "game/core/GameLayers.h"
 #include "game/core/PrefabFactory.h"
 #include "game/core/PrefabIds.h"
 #include "game/player/MoneyMagnet.h"
@@ -25,11 +26,16 @@ GameObject& Build(Scene& scene, Transform& parent, const LookLibraries& librarie
     coin.transform().SetLocalScale(kCoinSize);
     ShowMesh(coin, libraries.meshes.Get("Cylinder"), {libraries.materials.Get("Gold")});
 
-    money.AddComponent<BoxCollider>(kCoinSize);
-    money.AddComponent<SphereCollider>(AttractionRadius).SetTrigger(true);
+    BoxCollider& body = money.AddComponent<BoxCollider>(kCoinSize);
+    // The attraction zone sits on its own object on the Money layer, which meets only the rider:
+    // a hundred loose coins then cost nothing against each other or the town.
+    GameObject& zone = scene.CreateObject("Attraction", &money.transform());
+    zone.SetLayer(GameLayers::Money);
+    SphereCollider& attraction = zone.AddComponent<SphereCollider>(AttractionRadius);
+    attraction.SetTrigger(true);
     money.AddComponent<RigidBody>(Mass);
-    // Last: it takes the body and both colliders above as its own.
-    money.AddComponent<MoneyMagnet>();
+    MoneyMagnet& magnet = money.AddComponent<MoneyMagnet>();
+    magnet.cols = {&body, &attraction};
     return money;
 }
 

@@ -39,7 +39,7 @@ Area& WireArea(const BuiltArea& built) {
     const TownShow& show = built.layout->show;
     area.queuedShow = QueuedShow(built.showTarget, show.offset, show.duration, show.smoothSpeed);
 
-    // The padlock alone pulses: the fence rails hang under the lock too and would drift apart.
+    // The padlock alone pulses: the fence hangs under the lock too and would drift apart.
     GameObject& padlock = built.priceTag.lock->transform().Find("Padlock")->gameObject();
     ClipPlayer& clip = padlock.AddComponent<ClipPlayer>();
     clip.AddScalePulse(Area::UnlockClip, kUnlockPulseDuration, kUnlockPulsePeak);

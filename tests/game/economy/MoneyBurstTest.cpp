@@ -5,6 +5,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "game/core/GameLayers.h"
 #include "game/core/LevelManager.h"
 #include "game/core/OPrefabInfo.h"
 #include "game/core/PoolManager.h"
@@ -77,8 +78,12 @@ TEST_F(MoneyBurstTest, ThePushIsAForceForOneStepAndTheSpinAnImpulseOnEveryAxis) 
 
 TEST_F(MoneyBurstTest, APickUpHasASolidColliderATriggerZoneAndADynamicBody) {
     OPrefabInfo& money = *Burst(1).front();
-    const std::vector<Collider*> colliders = money.gameObject().GetComponents<Collider>();
+    std::vector<Collider*> colliders;
+    money.gameObject().GetComponentsInChildren<Collider>(colliders);
     ASSERT_EQ(colliders.size(), 2u);
     EXPECT_EQ(std::ranges::count_if(colliders, [](const Collider* c) { return c->IsTrigger(); }), 1);
+    // The zone meets the rider's layer only, so loose coins never pair with each other or the town.
+    const auto zone = std::ranges::find_if(colliders, [](const Collider* c) { return c->IsTrigger(); });
+    EXPECT_EQ((*zone)->Layer(), GameLayers::Money);
     EXPECT_FALSE(Body(money).IsKinematic());
 }
