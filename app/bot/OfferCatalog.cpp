@@ -84,7 +84,7 @@ struct Catalog {
         const auto next = static_cast<std::size_t>(current) + 1;
         if (next >= levels || next >= prices.size()) return;
         AddPanel(kind, what + " " + std::to_string(next), prices[next], town.upgradeGarage.zone, available,
-                 garage_panel::Panel, {tab, group + "/upgradeButton"});
+                 garage_panel::Panel, {tab, group});
     }
     void Garage() {
         if (!view.GetGame().Manager().UIManager().upgradeUI) return;
@@ -113,7 +113,7 @@ struct Catalog {
                                             [&](const auto& m) { return m.MotorcycleName == *owned.Name; });
             if (model == models.end()) continue;
             AddPanel(K::Motorcycle, *owned.Name, model->buyPrice, town.upgradeGarage.zone, true, Panel,
-                     {PlayerTab, *owned.Name + "/upgradeButton"});
+                     {PlayerTab, *owned.Name});
         }
     }
 };

@@ -15,7 +15,8 @@ std::vector<Offer> ListOffers(const TownView& view);
 // The kinds of site ListOffers skips because they are not in this game, for the summary.
 std::vector<std::string> MissingSites(const TownView& view);
 
-// The garage's panel and its page tabs, by object name.
+// The garage's panel and its page tabs, by object name; its buy buttons are named after their
+// groups ("PlayerCapacityGroup") and motorcycles ("Chopper").
 namespace garage_panel {
 inline constexpr const char* Panel = "UpgradeUI";
 inline constexpr const char* PlayerTab = "playerTabButton";
