@@ -1,0 +1,27 @@
+#pragma once
+#include <chrono>
+#include <cstdio>
+
+class PlayRecord;
+
+// One line on a terminal that shows how a run goes (game time, balance, purchases, pizzas),
+// redrawn in place with '\r' at most every `interval` of wall time, so a fast run spends its
+// time playing rather than printing.
+class ProgressLine {
+  public:
+    explicit ProgressLine(std::FILE* out,
+                          std::chrono::milliseconds interval = std::chrono::milliseconds(250));
+
+    // Redraws the line if the interval has passed since the last drawing.
+    void Update(const PlayRecord& record, std::size_t offersLeft);
+    // Draws the last state and ends the line.
+    void Finish(const PlayRecord& record, std::size_t offersLeft);
+
+  private:
+    void Draw(const PlayRecord& record, std::size_t offersLeft);
+
+    std::FILE* out_;
+    std::chrono::milliseconds interval_;
+    std::chrono::steady_clock::time_point lastDrawn_;
+    bool drawn_ = false;
+};
