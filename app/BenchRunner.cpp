@@ -9,15 +9,9 @@
 #include <optional>
 #include <vector>
 
+#include "app/FullTownSave.h"
 #include "app/GameSession.h"
-#include "engine/platform/json/Json.h"
-#include "game/data/GameData/AreaData.h"
-#include "game/data/GameData/BuildingData.h"
-#include "game/data/GameData/StaffData.h"
-#include "game/data/GameData/VendorData.h"
 #include "game/economy/MoneyBurst.h"
-#include "game/town/BuiltTown.h"
-#include "game/town/TownLayout.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -28,25 +22,6 @@ constexpr int kLoosePickUps = 100;
 
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// A save in which every site is bought and every courier hired, so the whole town runs.
-void WriteEverythingBought(Game& game, DataFolder& folder) {
-    const BuiltTown& town = game.Town();
-    for (const BuiltBuilding& b : town.buildings)
-        folder.WriteAllText("/BuildingDataId" + std::to_string(b.layout->id) + ".json",
-                            ToJson(GameData::BuildingData(b.layout->id, b.layout->name, true, true)));
-    for (const BuiltArea& a : town.areas)
-        folder.WriteAllText("/AreaDataId" + std::to_string(a.layout->id) + ".json",
-                            ToJson(GameData::AreaData(a.layout->id, a.layout->name, true, true)));
-    const auto& slots = game.Assets().gameSettings.staffProperties.staffDatas;
-    for (const char* name : {"StaffData", "CaravanRVStaffData"}) {
-        std::vector<Structs::StaffProperty> hired;
-        for (const Structs::StaffProperty& slot : slots) hired.push_back({slot.name, true});
-        folder.WriteAllText(std::string("/") + name + ".json",
-                            ToJson(GameData::StaffData(hired, 0, 0, std::string(name), true)));
-    }
-    folder.WriteAllText("/VendorData.json", ToJson(GameData::VendorData(true, true)));
 }
 
 double PeakMegabytes() {
@@ -86,7 +61,7 @@ std::optional<StartUp> MeasureStartUpAndBuyEverything(const AppOptions& options)
     figures.firstFrameMs = Milliseconds(Clock::now() - begin);
     game.Quit();
     DataFolder folder = session.Folder();
-    WriteEverythingBought(game, folder);
+    WriteFullTownSave(game, folder);
     return figures;
 }
 
