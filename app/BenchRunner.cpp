@@ -72,9 +72,7 @@ int RunBench(const AppOptions& options) {
     if (!startUp) return 1;
     GameSession session(options, GameSession::Sound::Silent, PrintToStderr);
     // The loose pick-ups must stay in the scene to be measured.
-    if (!session.CreateGame(
-            [](SettingsAssets& a) { a.gameSettings.moneyMaximumMoneyInScene = kLoosePickUps * 10; }))
-        return 1;
+    if (!session.CreateGame([](SettingsAssets& a) { AllowLoosePickUps(a, kLoosePickUps); })) return 1;
     Game& busy = session.GetGame();
     busy.Start();
     MoneyBurst::Pay({0.0f, 0.0f, 0.0f}, kLoosePickUps);

@@ -1,5 +1,11 @@
 #include "app/FullTownSave.h"
 
+#include <algorithm>
+
+#include "game/data/SettingsAssets.h"
+
+#include "game/core/PrefabIds.h"
+
 #include <string>
 #include <vector>
 
@@ -27,4 +33,10 @@ void WriteFullTownSave(Game& game, DataFolder& folder) {
                             ToJson(GameData::StaffData(hired, 0, 0, std::string(name), true)));
     }
     folder.WriteAllText("/VendorData.json", ToJson(GameData::VendorData(true, true)));
+}
+
+void AllowLoosePickUps(SettingsAssets& assets, int count) {
+    assets.gameSettings.moneyMaximumMoneyInScene = count * 10;
+    for (PrefabData& entry : assets.gamePrefabsData.PrefabDataList)
+        if (entry.id == PrefabIds::MoneyPickup) entry.size = std::max(entry.size, count * 2);
 }

@@ -28,8 +28,7 @@ class FullTown {
         options_.dataDir = root_ / "data";
         WriteSave();
         session_.emplace(options_, GameSession::Sound::Silent, PrintToStderr);
-        if (!session_->CreateGame(
-                [](SettingsAssets& a) { a.gameSettings.moneyMaximumMoneyInScene = kLoosePickUps * 10; }))
+        if (!session_->CreateGame([](SettingsAssets& a) { AllowLoosePickUps(a, kLoosePickUps); }))
             throw std::runtime_error("the fully bought town does not start");
         Get().Start();
         MoneyBurst::Pay({0.0f, 0.0f, 0.0f}, kLoosePickUps);
