@@ -61,7 +61,19 @@ struct StartUp {
     double firstFrameMs = 0.0;
 };
 
-// A fresh start as a player gets it, then the save is rewritten with everything bought.
+// The very first start on this machine: nothing saved, the walkable mesh baked from scratch.
+std::optional<double> MeasureStartUpWithoutCache(const AppOptions& options) {
+    const auto begin = Clock::now();
+    GameSession session(options, GameSession::Sound::Silent, PrintToStderr);
+    session.BakeWithoutCache();
+    if (!session.CreateGame()) return std::nullopt;
+    session.GetGame().Start();
+    const double ms = Milliseconds(Clock::now() - begin);
+    session.GetGame().Quit();
+    return ms;
+}
+
+// A fresh save as a player gets it, then the save is rewritten with everything bought.
 std::optional<StartUp> MeasureStartUpAndBuyEverything(const AppOptions& options) {
     const auto begin = Clock::now();
     GameSession session(options, GameSession::Sound::Silent, PrintToStderr);
@@ -79,6 +91,8 @@ std::optional<StartUp> MeasureStartUpAndBuyEverything(const AppOptions& options)
 }
 
 int RunBench(const AppOptions& options) {
+    const std::optional<double> uncached = MeasureStartUpWithoutCache(options);
+    if (!uncached) return 1;
     const std::optional<StartUp> startUp = MeasureStartUpAndBuyEverything(options);
     if (!startUp) return 1;
     GameSession session(options, GameSession::Sound::Silent, PrintToStderr);
@@ -101,6 +115,7 @@ int RunBench(const AppOptions& options) {
     nlohmann::ordered_json out;
     out["startupMs"] = startUp->startUpMs;
     out["firstFrameMs"] = startUp->firstFrameMs;
+    out["startupUncachedMs"] = *uncached;
     out["frameMedianMs"] = frames[frames.size() / 2];
     out["frameP99Ms"] = frames[frames.size() * 99 / 100];
     out["peakMemoryMB"] = PeakMegabytes();

@@ -42,6 +42,7 @@
 #include "game/town/PizzaShop.h"
 #include "game/ui/EconomyUI.h"
 #include "game/ui/InGameUI.h"
+#include "game/ui/SaveNoticeUI.h"
 #include "game/ui/UIManager.h"
 #include "game/vendor/VendorAI.h"
 
@@ -156,6 +157,11 @@ void StateReader::AddFixedPaths() {
         {"vendor.x", [&s] { return json(s.GetGame().Town().vendor.object->transform().Position().x); }},
         {"vendor.z", [&s] { return json(s.GetGame().Town().vendor.object->transform().Position().z); }},
         {"vendor.waypoint", [level] { return json(level().VendorAI()->waypointIndex); }},
+        {"hud.saveNotice",
+         [&s] {
+             const SaveNoticeUI* notice = s.GetGame().Manager().UIManager().saveNoticeUI;
+             return notice->notice->ActiveSelf() ? json(notice->label->GetText()) : json(nullptr);
+         }},
         {"moneyInScene", [level] { return json(level().currentMoneys.size()); }},
         {"picnic.line", [level] { return PicnicLine(*level().CurrentPicnicCaravan()); }},
         {"picnic.guests", [&s] { return json(PicnicGuestsInPlay(s.GetGame().GetScene())); }},

@@ -87,7 +87,7 @@ bool DataFolder::Exists(std::string_view fileName) const {
 }
 
 std::string DataFolder::ReadAllText(std::string_view fileName) const {
-    return FileAccess::Read(PathOf(fileName));
+    return FileAccess::Read(PathOf(fileName), kLargestFile);
 }
 
 void DataFolder::WriteAllText(std::string_view fileName, std::string_view text) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -22,6 +23,10 @@ class DataFolder {
     static std::filesystem::path Resolve(const std::optional<std::filesystem::path>& cliDataDir,
                                          const Environment& environment);
 
+    // A save file is a few hundred bytes; a bigger file than this is not one of ours, and
+    // reading it whole could exhaust memory.
+    static constexpr std::size_t kLargestFile = std::size_t{1} << 20;
+
     explicit DataFolder(std::filesystem::path root);
 
     const std::filesystem::path& Root() const { return root_; }
@@ -32,6 +37,7 @@ class DataFolder {
     std::filesystem::path Beside(std::string_view suffix) const;
 
     bool Exists(std::string_view fileName) const;
+    // Throws FileError, also for a file larger than kLargestFile.
     std::string ReadAllText(std::string_view fileName) const;
     void WriteAllText(std::string_view fileName, std::string_view text);
     // Names of the regular files directly inside, sorted; empty if the folder is not there yet.

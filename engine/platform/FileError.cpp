@@ -7,5 +7,7 @@ FileError::FileError(const std::filesystem::path& path, std::string_view reason)
     : std::runtime_error("'" + path.string() + "': " + std::string(reason)), path_(path) {}
 
 FileError FileError::FromErrno(const std::filesystem::path& path, std::string_view action, int errorNumber) {
-    return FileError(path, "cannot " + std::string(action) + ": " + std::strerror(errorNumber));
+    FileError error(path, "cannot " + std::string(action) + ": " + std::strerror(errorNumber));
+    error.errorNumber_ = errorNumber;
+    return error;
 }

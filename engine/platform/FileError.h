@@ -11,7 +11,10 @@ class FileError : public std::runtime_error {
     static FileError FromErrno(const std::filesystem::path& path, std::string_view action, int errorNumber);
 
     const std::filesystem::path& Path() const { return path_; }
+    // The errno value behind it (ENOSPC, EROFS...), or 0 when it did not come from one.
+    int ErrorNumber() const { return errorNumber_; }
 
   private:
     std::filesystem::path path_;
+    int errorNumber_ = 0;
 };

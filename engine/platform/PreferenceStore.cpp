@@ -8,6 +8,8 @@
 #include "engine/platform/BrokenFile.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileAccess.h"
+#include "engine/platform/FileError.h"
+#include "engine/platform/json/JsonDepth.h"
 
 // The file:  { "floats": { "MoneyAmount": 12.5 }, "ints": { "ServeCount": 3 }, "strings": {} }
 // A float is written as the double it converts to exactly; the JSON writer prints doubles with
@@ -24,6 +26,17 @@
 
 namespace {
 using Json = nlohmann::json;
+
+// The store holds a few small values; a bigger file is not one of ours.
+constexpr std::size_t kLargestFile = std::size_t{1} << 20;
+constexpr std::size_t kLongestShownValue = 60;
+
+// A value as a fault message shows it: one line, cut short.
+std::string Shown(const Json& json) {
+    std::string text = json.dump(-1, ' ', false, Json::error_handler_t::replace);
+    if (text.size() > kLongestShownValue) text = text.substr(0, kLongestShownValue) + "...";
+    return text;
+}
 
 // Why a preference file could not be used; the file is then moved aside.
 struct Unreadable : std::runtime_error {
@@ -46,7 +59,7 @@ float FloatFromJson(const Json& json, const std::string& key) {
         const double value = json.get<double>();
         if (std::abs(value) <= std::numeric_limits<float>::max()) return static_cast<float>(value);
     }
-    throw Unreadable("float \"" + key + "\" is not a float: " + json.dump());
+    throw Unreadable("float \"" + key + "\" is not a float: " + Shown(json));
 }
 
 std::int32_t IntFromJson(const Json& json, const std::string& key) {
@@ -57,7 +70,7 @@ std::int32_t IntFromJson(const Json& json, const std::string& key) {
     if (json.is_number_integer() && !json.is_number_unsigned() && json.get<std::int64_t>() >= kMin &&
         json.get<std::int64_t>() <= kMax)
         return static_cast<std::int32_t>(json.get<std::int64_t>());
-    throw Unreadable("int \"" + key + "\" is not a 32-bit integer: " + json.dump());
+    throw Unreadable("int \"" + key + "\" is not a 32-bit integer: " + Shown(json));
 }
 
 const Json& Section(const Json& root, const char* name) {
@@ -129,10 +142,16 @@ void PreferenceStore::Set(std::string_view key, Value value) {
 }
 
 void PreferenceStore::Load() {
-    const std::optional<std::string> text = FileAccess::ReadIfPresent(file_);
+    std::optional<std::string> text;
+    try {
+        text = FileAccess::ReadIfPresent(file_, kLargestFile);
+    } catch (const FileError& error) {
+        MoveAside(error.what());
+        return;
+    }
     if (!text) return;
     try {
-        const Json root = Json::parse(*text);
+        const Json root = ParseJsonWithinDepth<Json>(*text);
         if (!root.is_object()) throw Unreadable("not a JSON object");
         for (const auto& [key, value] : Section(root, "ints").items())
             values_.emplace(key, IntFromJson(value, key));
@@ -146,20 +165,42 @@ void PreferenceStore::Load() {
         }
     } catch (const Json::exception& error) {
         MoveAside(error.what());
+    } catch (const JsonTooDeep& error) {
+        MoveAside(error.what());
     } catch (const Unreadable& error) {
         MoveAside(error.what());
     }
 }
 
+void PreferenceStore::Reset(std::string_view reason) {
+    MoveAside(reason);
+}
+
 void PreferenceStore::MoveAside(std::string_view reason) {
     values_.clear();
-    const auto aside = BrokenFile::MoveAside(file_, "broken");
-    if (log_)
-        log_("Preferences file " + file_.string() + " could not be read (" + std::string(reason) +
-             "); moved to " + aside.filename().string() + ", starting with defaults.");
+    const std::string what =
+        "Preferences file " + file_.string() + " could not be used (" + std::string(reason) + "); ";
+    try {
+        const auto aside = BrokenFile::MoveAside(file_, "broken");
+        if (log_) log_(what + "moved to " + aside.filename().string() + ", starting with defaults.");
+    } catch (const FileError& error) {
+        std::error_code ignored;
+        if (!std::filesystem::exists(std::filesystem::symlink_status(file_, ignored))) {
+            if (log_) log_(what + "starting with defaults.");
+            return;
+        }
+        // Writing now would replace the only copy of a file nobody has looked at yet.
+        keptInPlace_ = error.what();
+        if (log_)
+            log_(what + "it cannot be moved aside either (" + keptInPlace_ +
+                 "); starting with defaults and leaving it as it is.");
+    }
 }
 
 void PreferenceStore::Save() const {
+    if (!keptInPlace_.empty())
+        throw FileError(
+            file_, "not written: the file there could not be used or moved aside (" + keptInPlace_ + ")");
     Json root = {{"floats", Json::object()}, {"ints", Json::object()}, {"strings", Json::object()}};
     for (const auto& [key, value] : values_) {
         if (const auto* i = std::get_if<std::int32_t>(&value)) root["ints"][key] = *i;

@@ -14,13 +14,14 @@ class DataFolder;
 
 // A small persistent key-value store of ints, floats and strings, one type per key, in one JSON
 // file. Every Set rewrites the file at once by an atomic replace. Floats come back bit for bit.
-// A file that cannot be understood is moved aside (one log line) and the store starts empty.
+// A file that cannot be read or understood is moved aside (one log line) and the store starts
+// empty; if it cannot even be moved, it is left alone and every Set fails rather than replace it.
 // Strings are UTF-8; bytes that are not are stored as U+FFFD.
 class PreferenceStore {
   public:
     static constexpr std::string_view kFileSuffix = ".prefs.json";
 
-    // Reads the file if there is one; throws FileError if it exists but cannot be read.
+    // Reads the file if there is one; never throws (see above for a file it cannot use).
     // Each Set costs a rename, not a disk flush, by default: see the bench and the note in
     // the .cpp for why that is the right trade for values written on every coin.
     PreferenceStore(std::filesystem::path file, LogSink log,
@@ -41,6 +42,9 @@ class PreferenceStore {
     void SetString(std::string_view key, std::string_view value);
 
     const std::filesystem::path& File() const { return file_; }
+    // Gives up the stored values as unusable: the file is moved aside as a broken one would be
+    // (one log line with the reason) and the store starts empty.
+    void Reset(std::string_view reason);
 
     using Value = std::variant<std::int32_t, float, std::string>;
     // The stored value with its type, for tools that list preferences; none when absent.
@@ -58,4 +62,6 @@ class PreferenceStore {
     LogSink log_;
     AtomicFile::Durability durability_;
     std::map<std::string, Value, std::less<>> values_;
+    // Why the file there was left in place; writes are refused while it is set.
+    std::string keptInPlace_;
 };

@@ -1,9 +1,54 @@
 #include "game/core/DataManager.h"
 
+#include <cerrno>
+
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileError.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Scene.h"
+#include "game/core/PreferenceCheck.h"
+
+namespace {
+// What the player is told; the log line has the details.
+std::string InWords(const FileError& error) {
+    switch (error.ErrorNumber()) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:
+            return "the disk is full";
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            return "the save folder is read-only";
+        default:
+            return "the save folder cannot be written";
+    }
+}
+}  // namespace
+
+void DataManager::Initialize() {
+    if (const std::optional<std::string> problem = PreferenceCheck::Problem(preferences_))
+        preferences_.Reset(*problem);
+}
+
+const std::optional<std::string>& DataManager::SaveProblem() const {
+    return saveProblems_[0] ? saveProblems_[0] : saveProblems_[1];
+}
+
+template <class Write>
+void DataManager::Saving(Store store, const Write& write) {
+    std::optional<std::string>& problem = saveProblems_[static_cast<int>(store)];
+    try {
+        write();
+        problem.reset();
+    } catch (const FileError& error) {
+        problem = InWords(error);
+        if (saveFailureLogged_) return;
+        saveFailureLogged_ = true;
+        scene().GetLog().Write("Progress cannot be saved: " + *problem + " (" + error.what() +
+                               "). The game goes on; what changes from now on may be lost when it closes.");
+    }
+}
 
 int DataManager::GetData(std::string_view key, int defaultValue) const {
     return preferences_.GetInt(key, defaultValue);
@@ -18,15 +63,15 @@ float DataManager::GetData(std::string_view key, float defaultValue) const {
 }
 
 void DataManager::SetData(std::string_view key, int value) {
-    preferences_.SetInt(key, value);
+    Saving(Store::Preferences, [&] { preferences_.SetInt(key, value); });
 }
 
 void DataManager::SetData(std::string_view key, std::string_view value) {
-    preferences_.SetString(key, value);
+    Saving(Store::Preferences, [&] { preferences_.SetString(key, value); });
 }
 
 void DataManager::SetData(std::string_view key, float value) {
-    preferences_.SetFloat(key, value);
+    Saving(Store::Preferences, [&] { preferences_.SetFloat(key, value); });
 }
 
 bool DataManager::CheckFileExists(const std::string& path) const {
@@ -42,7 +87,7 @@ std::string DataManager::ReadFromJson(const std::string& path) const {
 }
 
 void DataManager::WriteToJson(const std::string& path, std::string_view json) {
-    folder_.WriteAllText(FileNameOf(path), json);
+    Saving(Store::SaveFiles, [&] { folder_.WriteAllText(FileNameOf(path), json); });
 }
 
 void DataManager::DeleteAllData() {
@@ -50,10 +95,15 @@ void DataManager::DeleteAllData() {
 }
 
 void DataManager::KeepAside(const std::string& path, std::string_view reason) {
-    const std::string fileName = FileNameOf(path);
-    const std::string keptAs = folder_.MoveAside(fileName, "broken");
-    scene().GetLog().Write("Save file " + path + " could not be used (" + std::string(reason) +
-                           "); kept as " + keptAs + ", starting from the default record.");
+    const std::string what = "Save file " + path + " could not be used (" + std::string(reason) + "); ";
+    try {
+        const std::string keptAs = folder_.MoveAside(FileNameOf(path), "broken");
+        scene().GetLog().Write(what + "kept as " + keptAs + ", starting from the default record.");
+    } catch (const FileError& error) {
+        // A folder that refuses the rename refuses the default record's write over the file too.
+        scene().GetLog().Write(what + "it cannot be moved aside either (" + std::string(error.what()) +
+                               "), starting from the default record.");
+    }
 }
 
 std::string DataManager::FileNameOf(const std::string& path) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -19,8 +20,9 @@ class DataManager : public Component {
     // The settings asset, set in the scene.
     const ::GameSettings& GameSettings() const { return gameSettings_; }
 
-    // First in the start order; there is nothing to do.
-    void Initialize() {}
+    // First in the start order: a preference value the game cannot use (a NaN or negative
+    // balance, say) gives up the preference file as broken, before anything reads it.
+    void Initialize();
 
     int GetData(std::string_view key, int defaultValue) const;
     std::string GetData(std::string_view key, std::string_view defaultValue) const;
@@ -28,6 +30,11 @@ class DataManager : public Component {
     void SetData(std::string_view key, int value);
     void SetData(std::string_view key, std::string_view value);
     void SetData(std::string_view key, float value);
+
+    // The writes below never throw: a failure is logged (the first of a run only) and kept
+    // here, in words for the player ("the disk is full"), until a later write succeeds. The old
+    // file stays as it was, and the game goes on with what it holds in memory.
+    const std::optional<std::string>& SaveProblem() const;
 
     bool CheckFileExists(const std::string& path) const;
     std::string CombinePath(std::string_view fileName) const;
@@ -44,8 +51,14 @@ class DataManager : public Component {
   private:
     // The name of a file of the data folder from its full path.
     std::string FileNameOf(const std::string& path) const;
+    enum class Store { SaveFiles, Preferences };
+    // Runs one write of a store, noting whether that store is being saved.
+    template <class Write>
+    void Saving(Store store, const Write& write);
 
     DataFolder& folder_;
     PreferenceStore& preferences_;
     const ::GameSettings& gameSettings_;
+    std::optional<std::string> saveProblems_[2];  // by Store
+    bool saveFailureLogged_ = false;
 };

@@ -99,7 +99,9 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     game->town_ = builder.Build(game->layout_);
     GameLayers::ConfigureLayerCollisions(game->scene_.System<PhysicsWorld>());
     // Couriers spawned at start-up need the walkable mesh already.
-    const NavBakeResult bake = game->scene_.System<NavMeshWorld>().Bake(NavigationOf(game->town_));
+    NavMeshWorld& navigation = game->scene_.System<NavMeshWorld>();
+    if (options.navCacheFolder) navigation.UseBakeCache(*options.navCacheFolder);
+    const NavBakeResult bake = navigation.Bake(NavigationOf(game->town_));
     if (!bake.Ok())
         return {nullptr, {{"", townFile.string() + ": the walkable mesh cannot be baked: " + bake.error}}};
     LevelManager& level = *game->managerObject_->GetComponent<LevelManager>();

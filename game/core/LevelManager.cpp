@@ -12,6 +12,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/OPrefabInfo.h"
 #include "game/core/PoolManager.h"
+#include "game/core/SaveRecordCheck.h"
 #include "game/data/Constants.h"
 #include "game/data/GameSettings.h"
 #include "game/economy/EconomyManager.h"
@@ -35,6 +36,11 @@ std::string AreaFile(int id) {
 }
 std::string BuildingFile(int id) {
     return "/BuildingDataId" + std::to_string(id) + ".json";
+}
+
+// For records that need nothing beyond their JSON shape.
+std::optional<std::string> NoProblem(const GameData::VendorData&) {
+    return std::nullopt;
 }
 
 // The loaded record, or a fresh one made only when there is none (a fresh record saves itself).
@@ -70,9 +76,13 @@ void LevelManager::SetLevel() {
     const std::string_view rvStaffName = Constants::Data::JSONDatas::CaravanRVStaffData;
 
     // 1. The vendor: a missing file means not bought yet, and nothing is written.
-    vendorData = LoadRecord<GameData::VendorData>(kVendorFile).value_or(GameData::VendorData(false, true));
+    vendorData =
+        LoadRecord<GameData::VendorData>(kVendorFile, NoProblem).value_or(GameData::VendorData(false, true));
     // 2. The rider: a fresh record owns the "Vespa" only and saves itself.
-    playerData = LoadedOr(LoadRecord<GameData::PlayerData>(kPlayerFile), [&] {
+    const auto playerProblem = [&](const GameData::PlayerData& r) {
+        return SaveRecordCheck::Problem(r, *gameSettings);
+    };
+    playerData = LoadedOr(LoadRecord<GameData::PlayerData>(kPlayerFile, playerProblem), [&] {
         return GameData::PlayerData(
             GameData::MotorcycleData(Extensions::Convert(gameSettings->motorcycleProperties), "Vespa"), 0, 0,
             false);
@@ -82,10 +92,16 @@ void LevelManager::SetLevel() {
         return GameData::StaffData(Extensions::Convert(gameSettings->staffProperties), 0, 0,
                                    std::string(name), false);
     };
-    staffData = LoadedOr(LoadRecord<GameData::StaffData>(StaffFile(staffName)),
-                         [&] { return freshStaff(staffName); });
-    caravanRVStaffData = LoadedOr(LoadRecord<GameData::StaffData>(StaffFile(rvStaffName)),
-                                  [&] { return freshStaff(rvStaffName); });
+    const auto loadStaff = [&](std::string_view name) {
+        return LoadedOr(LoadRecord<GameData::StaffData>(StaffFile(name),
+                                                        [&](const GameData::StaffData& r) {
+                                                            return SaveRecordCheck::Problem(r, *gameSettings,
+                                                                                            name);
+                                                        }),
+                        [&] { return freshStaff(name); });
+    };
+    staffData = loadStaff(staffName);
+    caravanRVStaffData = loadStaff(rvStaffName);
     // 5 and 6.
     SetAreas();
     SetBuildings();
@@ -103,17 +119,23 @@ void LevelManager::SetLevel() {
 
 void LevelManager::SetAreas() {
     for (Area* area : areas) {
-        GameData::AreaData record = LoadedOr(LoadRecord<GameData::AreaData>(AreaFile(area->id)), [&] {
-            return GameData::AreaData(area->id, area->Name, area->isUnlocked, false);
-        });
+        const auto problem = [&](const GameData::AreaData& r) {
+            return SaveRecordCheck::Problem(r, area->id);
+        };
+        GameData::AreaData record =
+            LoadedOr(LoadRecord<GameData::AreaData>(AreaFile(area->id), problem),
+                     [&] { return GameData::AreaData(area->id, area->Name, area->isUnlocked, false); });
         area->Initialize(*gameSettings, std::move(record));
     }
 }
 
 void LevelManager::SetBuildings() {
     for (Building* building : buildings) {
+        const auto problem = [&](const GameData::BuildingData& r) {
+            return SaveRecordCheck::Problem(r, building->id, *gameSettings);
+        };
         GameData::BuildingData record =
-            LoadedOr(LoadRecord<GameData::BuildingData>(BuildingFile(building->id)), [&] {
+            LoadedOr(LoadRecord<GameData::BuildingData>(BuildingFile(building->id), problem), [&] {
                 return GameData::BuildingData(building->id, building->Name, building->isUnlocked, false);
             });
         building->Initialize(*gameSettings, std::move(record));
@@ -166,19 +188,25 @@ void LevelManager::WriteRecord(std::string_view fileName, const std::string& jso
     data.WriteToJson(data.CombinePath(fileName), json);
 }
 
-// A file that exists but cannot be read or parsed is kept aside rather than overwritten by the
-// default record's self-save; the level then goes on as if it were missing.
-template <class Record>
-std::optional<Record> LevelManager::LoadRecord(std::string_view fileName) {
+// A file that exists but cannot be read, parsed or used with these settings and this town is
+// kept aside rather than overwritten by the default record's self-save; the level then goes on
+// as if it were missing.
+template <class Record, class ProblemOf>
+std::optional<Record> LevelManager::LoadRecord(std::string_view fileName, const ProblemOf& problemOf) {
     DataManager& data = GameManager::Instance()->DataManager();
     const std::string path = data.CombinePath(fileName);
-    if (!data.CheckFileExists(path)) return std::nullopt;
     std::string reason;
     try {
+        if (!data.CheckFileExists(path)) return std::nullopt;
         Record record;
         const std::vector<JsonFault> faults = ReadJsonInto(data.ReadFromJson(path), fileName, record);
-        if (faults.empty()) return record;
-        reason = faults.front().message.substr(fileName.size() + 2);  // without "<file>: "
+        if (faults.empty()) {
+            const std::optional<std::string> problem = problemOf(record);
+            if (!problem) return record;
+            reason = *problem;
+        } else {
+            reason = faults.front().message.substr(fileName.size() + 2);  // without "<file>: "
+        }
     } catch (const FileError& error) {
         reason = error.what();
     }

@@ -93,8 +93,9 @@ class LevelManager : public Component, public IRecordSaver {
     std::vector<OPrefabInfo*> currentMoneys;
 
   private:
-    template <class Record>
-    std::optional<Record> LoadRecord(std::string_view fileName);
+    // `problemOf(record)` names what makes a parsed record unusable, or gives nothing.
+    template <class Record, class ProblemOf>
+    std::optional<Record> LoadRecord(std::string_view fileName, const ProblemOf& problemOf);
     void WriteRecord(std::string_view fileName, const std::string& json);
     void SetAreas();
     void SetBuildings();

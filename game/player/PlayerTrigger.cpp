@@ -110,7 +110,6 @@ bool PlayerTrigger::EnterSite(Zone zone, Collider& other) {
             enteredVendor = &SiteInParents<VendorAI>(other);
             enteredVendor->PlayerEntered(true);
             return true;
-            return false;
     }
     return false;
 }

@@ -31,7 +31,8 @@ constexpr glm::vec4 kTabMarker{0.86f, 0.22f, 0.16f, 1.0f};
 constexpr glm::vec4 kBuyButton{0.14f, 0.15f, 0.20f, 1.0f};
 constexpr glm::vec4 kCloseButton{0.98f, 0.93f, 0.88f, 1.0f};
 constexpr glm::vec4 kCloseMark{0.62f, 0.14f, 0.10f, 1.0f};
-constexpr glm::vec4 kCover{0.20f, 0.18f, 0.17f, 0.86f};
+// Nearly opaque: the row under it must not compete with the reason.
+constexpr glm::vec4 kCover{0.24f, 0.21f, 0.19f, 0.96f};
 
 // Canvas pixels, measured down from the card's top edge.
 constexpr float kCardHeight = 1280.0f;
@@ -195,15 +196,15 @@ void AddStaffPage(UiBuilder& ui, UpgradeUI& panel, const GameSettings& settings)
     ui.Group("staffPage", Place::Fill()).Out(panel.staffPage);
     AddTabMarker(ui, kTabX);
     AddLevelRow(ui,
-                {"StaffCapacityGroup", "COURIER CAPACITY", "Couriers carry more", "CapacityIcon",
+                {"StaffCapacityGroup", "CAPACITY", "Couriers carry more boxes", "CapacityIcon",
                  settings.staffCapacitiesByLevel.size()},
                 kFirstRowY, panel.StaffCapacityGroup, true);
     AddLevelRow(ui,
-                {"StaffChargeSpeedGroup", "COURIER SPEED", "Couriers load faster", "ChargeSpeedIcon",
+                {"StaffChargeSpeedGroup", "LOADING SPEED", "Couriers take boxes faster", "ChargeSpeedIcon",
                  settings.staffChargeSpeedsByLevel.size()},
                 kSecondRowY, panel.StaffChargeSpeedGroup, true);
     ui.Text("Hint", Place::At(UiAnchor::Top, {0, kMotorcyclesY - 20}, {860, 60}),
-            "Every courier of the pizza shop gets these upgrades", 34)
+            "Every courier of the pizza shop gets them", 34)
         .TextColor(kHint);
     ui.End();
 }

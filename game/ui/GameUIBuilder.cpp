@@ -11,6 +11,7 @@
 #include "game/ui/EconomyUIBuilder.h"
 #include "game/ui/HudBuilder.h"
 #include "game/ui/HudSprites.h"
+#include "game/ui/SaveNoticeBuilder.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -30,5 +31,6 @@ Canvas& BuildGameUI(Scene& scene, UIManager& manager, const GameSettings& settin
     BuildUpgradePanel(canvas, manager, settings);
     // After the HUD, so flying money icons pass over the heat gauge.
     manager.economyUI = &BuildEconomyUI(canvas);
+    manager.saveNoticeUI = &BuildSaveNotice(canvas);
     return canvas;
 }

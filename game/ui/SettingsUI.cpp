@@ -7,6 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/DataManager.h"
+#include "game/core/GameManager.h"
 
 namespace {
 constexpr glm::vec4 kOn{0.20f, 0.72f, 0.35f, 1.0f};
@@ -35,14 +37,15 @@ void SettingsUI::Initialize() {
 void SettingsUI::SetSoundOn(bool on) {
     soundOn_ = on;
     services_.audio.SetMuted(!on);
-    services_.preferences.SetInt(kSoundKey, on ? 1 : 0);
+    // Through the data manager, which tells the player when it cannot be saved.
+    GameManager::Instance()->DataManager().SetData(kSoundKey, on ? 1 : 0);
     Redraw();
 }
 
 void SettingsUI::SetVibrationOn(bool on) {
     vibrationOn_ = on;
     services_.haptics.SetEnabled(on);
-    services_.preferences.SetInt(kVibrationKey, on ? 1 : 0);
+    GameManager::Instance()->DataManager().SetData(kVibrationKey, on ? 1 : 0);
     Redraw();
 }
 

@@ -4,6 +4,7 @@
 class EconomyUI;
 class HireUI;
 class InGameUI;
+class SaveNoticeUI;
 class SettingsUI;
 class UpgradeUI;
 
@@ -21,4 +22,6 @@ class UIManager : public Component {
     HireUI* caravanRVHireUI = nullptr;
     // Not one of the five: the sound and vibration switches behind the HUD's gear button.
     SettingsUI* settingsUI = nullptr;
+    // Nor this: the HUD's notice while progress cannot be saved.
+    SaveNoticeUI* saveNoticeUI = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "engine/platform/json/Json.h"
 
+#include "engine/platform/json/JsonDepth.h"
+
 namespace {
 
 // nlohmann prefixes its messages with "[json.exception.parse_error.101] "; the rest is the news.
@@ -23,11 +25,14 @@ std::string Dump(const JsonValue& json) {
 
 std::optional<JsonValue> Parse(std::string_view text, JsonReadContext& context) {
     try {
-        return JsonValue::parse(text.begin(), text.end());
-    } catch (const JsonValue::parse_error& error) {
+        return ParseJsonWithinDepth<JsonValue>(text);
+    } catch (const JsonValue::exception& error) {
+        // A syntax error, or a number beyond a double (out_of_range): either way not usable.
         context.NotJson(WithoutExceptionTag(error.what()));
-        return std::nullopt;
+    } catch (const JsonTooDeep& error) {
+        context.NotJson(error.what());
     }
+    return std::nullopt;
 }
 
 }  // namespace json_detail

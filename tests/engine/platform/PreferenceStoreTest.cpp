@@ -117,6 +117,9 @@ TEST_F(PreferenceStoreTest, ABrokenFileIsMovedAsideNotOverwritten) {
         R"({"floats": {"MoneyAmount": 1e39}})",
         R"({"strings": {"Name": 3}})",
         R"({"ints": {"key": 1}, "floats": {"key": 1.0}})",
+        R"({"floats": {"MoneyAmount": 1e400}})",
+        R"({"strings": {"Name": )" + std::string(100'000, '[') + std::string(100'000, ']') + "}}",
+        R"({"strings": {"Name": ")" + std::string(std::size_t{2} << 20, 'x') + "\"}}",
     };
     for (const std::string& text : broken) {
         ScratchFolder folder;
@@ -125,11 +128,13 @@ TEST_F(PreferenceStoreTest, ABrokenFileIsMovedAsideNotOverwritten) {
         std::vector<std::string> lines;
         PreferenceStore store(file, [&](std::string_view line) { lines.emplace_back(line); });
 
-        EXPECT_FALSE(store.HasKey("MoneyAmount")) << text;
-        ASSERT_EQ(lines.size(), 1u) << text;
+        const std::string shown = text.substr(0, 80);
+        EXPECT_FALSE(store.HasKey("MoneyAmount")) << shown;
+        ASSERT_EQ(lines.size(), 1u) << shown;
+        EXPECT_LT(lines[0].size(), 600u) << "the reason is shown short";
         EXPECT_NE(lines[0].find(file.string()), std::string::npos) << lines[0];
         const auto names = NamesIn(folder.Path());
-        ASSERT_EQ(names.size(), 1u) << text;
+        ASSERT_EQ(names.size(), 1u) << shown;
         EXPECT_TRUE(names[0].starts_with("pizza-rider.prefs.json.broken-")) << names[0];
         EXPECT_NE(lines[0].find(names[0]), std::string::npos) << lines[0];
         EXPECT_EQ(Slurp(folder.Path() / names[0]), text);
@@ -138,6 +143,32 @@ TEST_F(PreferenceStoreTest, ABrokenFileIsMovedAsideNotOverwritten) {
         EXPECT_EQ(NamesIn(folder.Path()).size(), 2u);
         EXPECT_EQ(Slurp(folder.Path() / names[0]), text);
     }
+}
+
+// Something that is not a file where the file should be: it is moved aside like a broken file.
+TEST_F(PreferenceStoreTest, AFolderInPlaceOfTheFileIsMovedAside) {
+    std::filesystem::create_directories(File() / "inside");
+    PreferenceStore store = Open();
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("not a regular file"), std::string::npos) << logLines[0];
+    store.SetInt("ServeCount", 2);
+    EXPECT_EQ(Open().GetInt("ServeCount", 0), 2);
+    const auto names = NamesIn(scratch.Path());
+    ASSERT_EQ(names.size(), 2u);
+    EXPECT_TRUE(std::filesystem::is_directory(scratch.Path() / names[1] / "inside")) << names[1];
+}
+
+TEST_F(PreferenceStoreTest, ResetMovesTheFileAsideAndStartsEmpty) {
+    PreferenceStore store = Open();
+    store.SetFloat("MoneyAmount", -5.0f);
+    store.Reset("\"MoneyAmount\" is negative");
+    EXPECT_FALSE(store.HasKey("MoneyAmount"));
+    ASSERT_EQ(logLines.size(), 1u);
+    EXPECT_NE(logLines[0].find("(\"MoneyAmount\" is negative)"), std::string::npos) << logLines[0];
+    EXPECT_FALSE(std::filesystem::exists(File()));
+    store.SetFloat("MoneyAmount", 1.0f);
+    EXPECT_EQ(Open().GetFloat("MoneyAmount", 0.0f), 1.0f);
+    EXPECT_EQ(NamesIn(scratch.Path()).size(), 2u);
 }
 
 TEST_F(PreferenceStoreTest, LivesBesideTheDataFolder) {

@@ -222,6 +222,20 @@ TEST_F(UpgradeUITest, BuyingTheChopperRidesItAtOnceAndMarksItSelected) {
     EXPECT_FLOAT_EQ(LabelWidth(*vespa.upgradeText), authoredWidth);
 }
 
+TEST_F(UpgradeUITest, BuyingAMotorcycleWhileOverheatedRidesTheNewOneCoolAtFullSpeed) {
+    ASSERT_TRUE(Start());
+    PlayerMovement& movement = *Rider().Movement();
+    movement.warming = Rider().MotorcycleProperties()->warmingCapacity;
+    Step(2);
+    ASSERT_TRUE(movement.overheated);
+    SetBalance(900);
+    Panel().MotorcycleUpgrade_OnClick("Chopper");
+    EXPECT_EQ(Riding(), "Chopper");
+    EXPECT_FALSE(movement.overheated);
+    EXPECT_EQ(movement.warming, 0.0f);
+    EXPECT_EQ(movement.speed, movement.realSpeed);
+}
+
 TEST_F(UpgradeUITest, SelectingAnOwnedMotorcycleIsFreeSavesAndResetsTheRider) {
     ASSERT_TRUE(Start());
     SetBalance(900);

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -5,6 +6,7 @@
 #include <vector>
 
 #include "engine/platform/json/Json.h"
+#include "engine/platform/json/JsonDepth.h"
 
 namespace {
 
@@ -183,6 +185,7 @@ TEST(JsonTest, ReportsWrongTypesWithFileAndMemberPath) {
          R"(/Garage.json: finish: expected one of "Matte", "Gloss", found "Shiny")"},
         {R"([1])", "/Garage.json: expected an object, found [1]"},
         {R"({"owner": "x",})", "/Garage.json: not valid JSON: parse error at line 1"},
+        {R"({"tyres": [{"grip": 1e400}]})", "/Garage.json: not valid JSON: number overflow parsing '1e400'"},
     };
     for (const Case& c : cases) {
         try {
@@ -191,6 +194,29 @@ TEST(JsonTest, ReportsWrongTypesWithFileAndMemberPath) {
         } catch (const JsonError& error) {
             ASSERT_EQ(error.Faults().size(), 1u) << error.what();
             EXPECT_TRUE(error.Faults()[0].message.starts_with(c.fault)) << error.what();
+        }
+    }
+}
+
+// Deep nesting would overflow the stack of whatever walks the tree (the fault message prints
+// the value): it is refused as it is read, as deep as the limit still reads.
+TEST(JsonTest, RefusesNestingDeeperThanTheLimit) {
+    const auto nested = [](int depth) {
+        return R"({"spares": )" + std::string(depth - 1, '[') + std::string(depth - 1, ']') + "}";
+    };
+    try {
+        FromJson<Garage>(nested(kDeepestJsonNesting), "/Garage.json");
+        ADD_FAILURE() << "a value at the deepest nesting allowed was read as fitting";
+    } catch (const JsonError& error) {
+        EXPECT_THAT(error.what(), ::testing::HasSubstr("spares[0]: expected a 32-bit integer"));
+    }
+    for (const int depth : {kDeepestJsonNesting + 1, 1'000'000}) {
+        try {
+            FromJson<Garage>(nested(depth), "/Garage.json");
+            ADD_FAILURE() << "no error for depth " << depth;
+        } catch (const JsonError& error) {
+            EXPECT_EQ(std::string(error.what()),
+                      "/Garage.json: not valid JSON: nested deeper than 64 levels");
         }
     }
 }
