@@ -98,48 +98,56 @@ void AutoplayBot::NotePurchases(const std::vector<Offer>& offers) {
 
 void AutoplayBot::Decide() {
     if (std::optional<Task> buy = Purchase(forSale_)) {
-        task_ = std::move(buy);
         ResetProgress();
+        task_ = std::move(buy);
         return;
     }
-    const BuiltTown& town = game_->Town();
-    const int stack = view_.Stack();
-    if (stack > 0)
-        if (const BuiltBuilding* asking = NearestAsking()) {
-            task_ = Start(Task::Kind::Deliver, SiteZone::Of(asking->zone),
-                          "building " + std::to_string(asking->layout->id));
-            task_->building = asking->object->GetComponent<Building>();
-            return;
-        }
-    if (stack == 0 && view_.TillFull() && !IsSetAside("till")) {
-        task_ = Start(Task::Kind::CollectTill, SiteZone::Of(town.caravanRV.zone), "till");
-        return;
-    }
-    // Money lying about that pays for the next purchase comes before more deliveries.
-    if (const Offer* next = Cheapest(forSale_)) {
-        const std::vector<Transform*> loose = view_.LooseMoney();
-        const auto near = std::count_if(loose.begin(), loose.end(), [&](const Transform* m) {
-            return FlatDistance(m->Position(), view_.Rider()) <= kMoneyRadius;
-        });
-        const float worth = static_cast<float>(near) * view_.Settings().moneyEarnByPizza;
-        if (near > 0 && view_.Money() + worth >= next->price)
-            if (Transform* money = NearestMoney(kMoneyRadius)) {
-                task_ = Start(Task::Kind::CollectMoney, SiteZone::Around(money->Position()), "money");
-                task_->money = money;
-                return;
-            }
-    }
-    if (stack < view_.Capacity() && !IsSetAside("shop")) {
-        task_ = Start(Task::Kind::Load, SiteZone::Of(town.pizzaShop.zone), "shop");
-        return;
-    }
-    if (Transform* money = NearestMoney(kMoneyRadius)) {
-        task_ = Start(Task::Kind::CollectMoney, SiteZone::Around(money->Position()), "money");
-        task_->money = money;
-        return;
-    }
+    for (auto errand : {&AutoplayBot::Delivery, &AutoplayBot::TillCollection,
+                        &AutoplayBot::MoneyForNextPurchase, &AutoplayBot::Loading, &AutoplayBot::MoneyNearby})
+        if ((task_ = (this->*errand)())) return;
     task_ = Start(Task::Kind::Wait, SiteZone::Around(view_.Rider()), "wait");
     task_->until = view_.Time() + kIdleSeconds;
+}
+
+std::optional<AutoplayBot::Task> AutoplayBot::Delivery() {
+    if (view_.Stack() == 0) return std::nullopt;
+    const BuiltBuilding* asking = NearestAsking();
+    if (!asking) return std::nullopt;
+    Task task = Start(Task::Kind::Deliver, SiteZone::Of(asking->zone),
+                      "building " + std::to_string(asking->layout->id));
+    task.building = asking->object->GetComponent<Building>();
+    return task;
+}
+
+std::optional<AutoplayBot::Task> AutoplayBot::TillCollection() {
+    if (view_.Stack() > 0 || !view_.TillFull() || IsSetAside("till")) return std::nullopt;
+    return Start(Task::Kind::CollectTill, SiteZone::Of(game_->Town().caravanRV.zone), "till");
+}
+
+std::optional<AutoplayBot::Task> AutoplayBot::MoneyForNextPurchase() {
+    // Money lying about that pays for the next purchase comes before more deliveries.
+    const Offer* next = Cheapest(forSale_);
+    if (!next) return std::nullopt;
+    const std::vector<Transform*> loose = view_.LooseMoney();
+    const auto near = std::count_if(loose.begin(), loose.end(), [&](const Transform* m) {
+        return FlatDistance(m->Position(), view_.Rider()) <= kMoneyRadius;
+    });
+    const float worth = static_cast<float>(near) * view_.Settings().moneyEarnByPizza;
+    if (near == 0 || view_.Money() + worth < next->price) return std::nullopt;
+    return MoneyNearby();
+}
+
+std::optional<AutoplayBot::Task> AutoplayBot::Loading() {
+    if (view_.Stack() >= view_.Capacity() || IsSetAside("shop")) return std::nullopt;
+    return Start(Task::Kind::Load, SiteZone::Of(game_->Town().pizzaShop.zone), "shop");
+}
+
+std::optional<AutoplayBot::Task> AutoplayBot::MoneyNearby() {
+    Transform* money = NearestMoney(kMoneyRadius);
+    if (!money) return std::nullopt;
+    Task task = Start(Task::Kind::CollectMoney, SiteZone::Around(money->Position()), "money");
+    task.money = money;
+    return task;
 }
 
 std::optional<AutoplayBot::Task> AutoplayBot::Purchase(const std::vector<Offer>& offers) const {

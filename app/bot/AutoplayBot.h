@@ -53,7 +53,14 @@ class AutoplayBot {
     void Observe();
     void NoteDeliveries();
     void NotePurchases(const std::vector<Offer>& offers);
+    // The next errand: a purchase that is paid for, else the first of the errands below that
+    // has something to do, else a short wait.
     void Decide();
+    std::optional<Task> Delivery();
+    std::optional<Task> TillCollection();
+    std::optional<Task> MoneyForNextPurchase();
+    std::optional<Task> Loading();
+    std::optional<Task> MoneyNearby();
     std::optional<Task> Purchase(const std::vector<Offer>& offers) const;
     const Offer* Cheapest(const std::vector<Offer>& offers) const;
     const BuiltBuilding* NearestAsking() const;

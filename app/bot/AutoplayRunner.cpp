@@ -28,12 +28,13 @@ bool WriteReport(const std::filesystem::path& file, const std::string& html) {
 
 int RunAutoplay(const AppOptions& options) {
     const auto begin = std::chrono::steady_clock::now();
-    GameSession session(options, GameSession::Sound::Silent, PrintToStderr);
+    ProgressLine progress(stderr);
+    GameSession session(options, GameSession::Sound::Silent,
+                        [&progress](std::string_view line) { progress.Log(line); });
     if (!session.CreateGame()) return 1;
     Game& game = session.GetGame();
     game.Start();
     AutoplayBot bot(game, options.frameTime);
-    ProgressLine progress(stderr);
     const float seconds = options.minutes.value_or(kLongestMinutes) * 60.0f;
     const auto frames = static_cast<long long>(std::ceil(seconds / options.frameTime - 1e-4));
     for (long long i = 0; i < frames && !bot.TownFinished(); ++i) {

@@ -19,6 +19,13 @@ void ProgressLine::Finish(const PlayRecord& record, std::size_t offersLeft) {
     std::fflush(out_);
 }
 
+void ProgressLine::Log(std::string_view line) {
+    if (drawn_) std::fprintf(out_, "\r%*s\r", width_, "");
+    std::fprintf(out_, "%.*s\n", static_cast<int>(line.size()), line.data());
+    std::fflush(out_);
+    drawn_ = false;
+}
+
 void ProgressLine::Draw(const PlayRecord& record, std::size_t offersLeft) {
     drawn_ = true;
     const std::string money = Extensions::Humanizer::Humanize(record.Money());

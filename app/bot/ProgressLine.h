@@ -1,6 +1,7 @@
 #pragma once
 #include <chrono>
 #include <cstdio>
+#include <string_view>
 
 class PlayRecord;
 
@@ -16,6 +17,9 @@ class ProgressLine {
     void Update(const PlayRecord& record, std::size_t offersLeft);
     // Draws the last state and ends the line.
     void Finish(const PlayRecord& record, std::size_t offersLeft);
+    // A log line of the game: on a line of its own, never glued to the progress; the progress
+    // is drawn again at the next update.
+    void Log(std::string_view line);
 
   private:
     void Draw(const PlayRecord& record, std::size_t offersLeft);
@@ -23,5 +27,6 @@ class ProgressLine {
     std::FILE* out_;
     std::chrono::milliseconds interval_;
     std::chrono::steady_clock::time_point lastDrawn_;
-    bool drawn_ = false;
+    bool drawn_ = false;  // since the last log line
+    int width_ = 0;       // of the line as last drawn
 };

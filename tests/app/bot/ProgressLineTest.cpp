@@ -37,4 +37,20 @@ TEST(ProgressLineTest, RedrawsOneLineInPlaceAtMostOncePerInterval) {
     EXPECT_NE(text.find("game 16:39  money 1.2K  bought 0 (12 left)"), std::string::npos) << text;
 }
 
+TEST(ProgressLineTest, AGameLogLineGetsALineOfItsOwnAndTheProgressComesBack) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    PlayRecord record(0.0f);
+    ProgressLine line(file, std::chrono::hours(1));
+    line.Update(record, 3);
+    line.Log("No object in pool with id : 2. Extending pool by 5.");
+    line.Update(record, 3);
+    const std::string text = Written(file);
+    std::fclose(file);
+    // The progress is wiped before the log line, which ends with its own newline.
+    const auto log = text.find("\rNo object in pool with id : 2. Extending pool by 5.\n");
+    ASSERT_NE(log, std::string::npos) << text;
+    EXPECT_NE(text.find("\rgame 00:00", log), std::string::npos) << text;
+}
+
 }  // namespace
