@@ -15,7 +15,23 @@
 #include "game/ui/UIManager.h"
 #endif
 
+namespace {
+int Run(int argc, char** argv);
+}  // namespace
+
+// The game handles what it expects to fail (files, content); anything else that escapes is a
+// fault of ours: say what it was and end with a status of our own rather than an abort.
 int main(int argc, char** argv) {
+    try {
+        return Run(argc, argv);
+    } catch (const std::exception& error) {
+        std::cerr << "pizza-rider: stopped by an unexpected error: " << error.what() << '\n';
+        return 70;
+    }
+}
+
+namespace {
+int Run(int argc, char** argv) {
     const ParsedOptions parsed = ParseOptions(std::vector<std::string>(argv + 1, argv + argc));
     if (!parsed.error.empty()) {
         std::cerr << "pizza-rider: " << parsed.error << "\n" << UsageText();
@@ -60,3 +76,4 @@ int main(int argc, char** argv) {
     return 2;
 #endif
 }
+}  // namespace

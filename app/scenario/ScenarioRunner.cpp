@@ -12,6 +12,7 @@
 #include "app/scenario/SettingOverride.h"
 #include "app/scenario/SiteLocator.h"
 #include "app/scenario/StateReader.h"
+#include "engine/platform/FileError.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "game/core/GameManager.h"
@@ -80,6 +81,14 @@ class Runner {
     }
 
     bool Setup(const Line& line) {
+        try {
+            return Prepare(line);
+        } catch (const FileError& error) {
+            return Fail(line, error.what());  // a preference the store cannot write
+        }
+    }
+
+    bool Prepare(const Line& line) {
         if (const auto* s = std::get_if<Setting>(&line.command)) {
             if (!SettingOverride::IsKnown(s->name)) return Fail(line, "unknown setting '" + s->name + "'");
             settings_.push_back({line.number, *s});

@@ -10,12 +10,18 @@
 
 namespace {
 
+// A value of the expected type shows as itself, one of another type says which it is.
+template <class Expected>
 std::string Shown(const PreferenceStore::Value& value) {
-    if (const auto* i = std::get_if<std::int32_t>(&value)) return "the int " + std::to_string(*i);
+    std::string text;
+    if (const auto* i = std::get_if<std::int32_t>(&value)) text = std::to_string(*i);
+    if (const auto* f = std::get_if<float>(&value)) {
+        char digits[32];
+        text.assign(digits, std::to_chars(digits, digits + sizeof digits, *f).ptr);
+    }
     if (const auto* s = std::get_if<std::string>(&value)) return "the string \"" + s->substr(0, 60) + "\"";
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, std::get<float>(value)).ptr;
-    return std::string(digits, end);
+    if (std::holds_alternative<Expected>(value)) return text;
+    return (std::holds_alternative<float>(value) ? "the float " : "the int ") + text;
 }
 
 }  // namespace
@@ -27,13 +33,13 @@ std::optional<std::string> Problem(const PreferenceStore& preferences) {
     if (const auto balance = preferences.Get(balanceKey)) {
         const auto* amount = std::get_if<float>(&*balance);
         if (!amount || !std::isfinite(*amount) || *amount < 0.0f)
-            return "\"" + balanceKey + "\": a finite balance of at least 0, found " + Shown(*balance);
+            return "\"" + balanceKey + "\": a finite balance of at least 0, found " + Shown<float>(*balance);
     }
     const std::string countKey(PlayerPizzaController::ServeCountKey);
     if (const auto count = preferences.Get(countKey)) {
         const auto* served = std::get_if<std::int32_t>(&*count);
         if (!served || *served < 0)
-            return "\"" + countKey + "\": a count of at least 0, found " + Shown(*count);
+            return "\"" + countKey + "\": a count of at least 0, found " + Shown<std::int32_t>(*count);
     }
     return std::nullopt;
 }

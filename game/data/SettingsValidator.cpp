@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/platform/json/JsonCodec.h"
+#include "game/data/SettingsRangeCheck.h"
 
 namespace {
 
@@ -254,5 +255,7 @@ std::vector<JsonFault> SettingsValidator::Validate(const SettingsAssets& assets,
     CheckSounds(faults, assets.sounds);
     CheckCurrencies(faults, assets.currencies);
     CheckPool(faults, assets.gamePrefabsData);
-    return faults.Take();
+    std::vector<JsonFault> all = faults.Take();
+    for (JsonFault& fault : SettingsRangeCheck::Validate(assets, fileName)) all.push_back(std::move(fault));
+    return all;
 }

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/platform/json/Json.h"
+#include "game/town/TownRangeCheck.h"
 
 namespace {
 
@@ -146,5 +147,6 @@ TownLayoutRead ReadTownLayout(std::string_view text, std::string_view fileName) 
     CheckBuildings(read.layout, faults);
     CheckReferences(read.layout, faults);
     CheckLists(read.layout, faults);
+    for (JsonFault& fault : CheckTownRanges(read.layout, fileName)) read.faults.push_back(std::move(fault));
     return read;
 }

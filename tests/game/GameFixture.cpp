@@ -35,7 +35,7 @@ GameFixture::GameFixture() {
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     root_ = pattern;
     dataFolder_ = root_ / "data";
-    preferences_ = std::make_unique<PreferenceStore>(root_ / "data.prefs.json", LogSink{});
+    OpenPreferences();
     analytics_ = std::make_unique<AnalyticsClient>(root_ / "data.events.jsonl", LogSink{}, FixedClocks());
     options.townFile = std::filesystem::path(PIZZA_RIDER_SOURCE_DIR) / "tests/game/TestTown.json";
     options.dataFolder = dataFolder_;
@@ -105,6 +105,17 @@ std::string GameFixture::ReadSave(std::string_view fileName) const {
 void GameFixture::WriteSave(std::string_view fileName, std::string_view text) {
     std::filesystem::create_directories(dataFolder_);
     std::ofstream(dataFolder_ / std::filesystem::path(fileName).relative_path(), std::ios::binary) << text;
+}
+
+void GameFixture::OpenPreferences() {
+    preferences_ = std::make_unique<PreferenceStore>(
+        root_ / "data.prefs.json", [this](std::string_view line) { preferenceLog_.emplace_back(line); });
+}
+
+void GameFixture::WritePreferences(std::string_view text) {
+    if (game_) throw std::logic_error("WritePreferences: the preferences of a running game");
+    std::ofstream(root_ / "data.prefs.json", std::ios::binary) << text;
+    OpenPreferences();
 }
 
 std::string GameFixture::ReadAnalyticsEvents() const {

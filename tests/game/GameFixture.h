@@ -64,6 +64,10 @@ class GameFixture : public ::testing::Test {
     void WriteSave(std::string_view fileName, std::string_view text);
     std::string ReadAnalyticsEvents() const;
     PreferenceStore& Preferences() { return *preferences_; }
+    // Writes the preference file as a previous run would have left it and opens the store on it
+    // again (call before StartGame); what the store logs is kept in PreferenceLog().
+    void WritePreferences(std::string_view text);
+    const std::vector<std::string>& PreferenceLog() const { return preferenceLog_; }
     AudioDevice& Audio() { return audio_; }
 
     // The town, content and seed the next game is built from.
@@ -71,9 +75,12 @@ class GameFixture : public ::testing::Test {
     Haptics haptics;
 
   private:
+    void OpenPreferences();
+
     std::filesystem::path root_;
     std::filesystem::path dataFolder_;
     std::unique_ptr<PreferenceStore> preferences_;
+    std::vector<std::string> preferenceLog_;
     std::unique_ptr<AnalyticsClient> analytics_;
     AudioDevice audio_ = AudioDevice::OpenSilent();
     std::unique_ptr<Game> game_;

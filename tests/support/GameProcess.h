@@ -1,0 +1,41 @@
+#pragma once
+#include <sys/types.h>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+// The game binary run as a child process, its output going to two files in `outputFolder`.
+// For tests of what only a process shows: being killed at any moment, running as another user.
+class GameProcess {
+  public:
+    struct Result {
+        std::optional<int> exitCode;  // when it ended by itself
+        std::optional<int> signal;    // when a signal ended it
+        std::string out;
+        std::string err;
+    };
+
+    // Starts PIZZA_RIDER_BINARY with `arguments`. With `user`, the child gives up root for that
+    // uid (and the same gid) before it starts the game. Throws std::runtime_error.
+    GameProcess(const std::vector<std::string>& arguments, const std::filesystem::path& outputFolder,
+                std::optional<uid_t> user = std::nullopt);
+    ~GameProcess();
+    GameProcess(const GameProcess&) = delete;
+    GameProcess& operator=(const GameProcess&) = delete;
+
+    // Waits until it ends by itself.
+    Result Wait();
+    // Sends SIGKILL once `after` has passed since the start, unless it ended before; then waits.
+    Result KillAfter(std::chrono::steady_clock::duration after);
+
+  private:
+    Result Collect(int status);
+
+    pid_t pid_ = -1;
+    std::filesystem::path outFile_;
+    std::filesystem::path errFile_;
+    std::chrono::steady_clock::time_point started_;
+};
