@@ -193,7 +193,9 @@ class Runner {
             const auto ignored = reader_->TakeIgnoredClicks();
             if (!ignored.empty()) out["ignoredClicks"] = ignored;
         }
-        std::cout << out.dump() << '\n';
+        // Flushed line by line: a watcher sees each result as it comes, and a run killed midway
+        // still leaves what it printed.
+        std::cout << out.dump() << std::endl;
         return true;
     }
     bool Do(const Line&, const Expect& e) {
@@ -204,7 +206,7 @@ class Runner {
         out["expect"] = e.text;
         out["actual"] = actual;
         out["ok"] = ok;
-        std::cout << out.dump() << '\n';
+        std::cout << out.dump() << std::endl;
         return true;
     }
 

@@ -54,7 +54,25 @@ GameProcess::~GameProcess() {
     ::waitpid(pid_, nullptr, 0);
 }
 
+bool GameProcess::Ended() {
+    if (endStatus_) return true;
+    int status = 0;
+    if (::waitpid(pid_, &status, WNOHANG) != pid_) return false;
+    endStatus_ = status;
+    return true;
+}
+
+bool GameProcess::WaitForOutput() {
+    for (;;) {
+        std::error_code error;
+        if (std::filesystem::file_size(outFile_, error) > 0 && !error) return true;
+        if (Ended()) return false;
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
 GameProcess::Result GameProcess::Wait() {
+    if (endStatus_) return Collect(*endStatus_);
     int status = 0;
     while (::waitpid(pid_, &status, 0) < 0)
         if (errno != EINTR) throw std::runtime_error("waitpid failed");
@@ -63,12 +81,20 @@ GameProcess::Result GameProcess::Wait() {
 
 GameProcess::Result GameProcess::KillAfter(std::chrono::steady_clock::duration after) {
     const auto deadline = started_ + after;
-    int status = 0;
     // Polls rather than sleeps through, so a run that ends early is seen as having ended.
     while (std::chrono::steady_clock::now() < deadline) {
-        const pid_t ended = ::waitpid(pid_, &status, WNOHANG);
-        if (ended == pid_) return Collect(status);
+        if (Ended()) return Wait();
         std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    ::kill(pid_, SIGKILL);
+    return Wait();
+}
+
+GameProcess::Result GameProcess::KillWhen(const std::function<bool()>& ready,
+                                          std::chrono::steady_clock::duration latest) {
+    while (!ready() && std::chrono::steady_clock::now() < started_ + latest) {
+        if (Ended()) return Wait();
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
     }
     ::kill(pid_, SIGKILL);
     return Wait();

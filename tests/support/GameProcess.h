@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,16 +27,23 @@ class GameProcess {
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
+    // Waits until it has printed something to stdout (true) or has ended (false); it goes on.
+    bool WaitForOutput();
     // Waits until it ends by itself.
     Result Wait();
     // Sends SIGKILL once `after` has passed since the start, unless it ended before; then waits.
     Result KillAfter(std::chrono::steady_clock::duration after);
+    // Sends SIGKILL as soon as `ready()` says so (asked every 50 microseconds), or at the latest
+    // once `latest` has passed since the start, unless it ended before; then waits.
+    Result KillWhen(const std::function<bool()>& ready, std::chrono::steady_clock::duration latest);
 
   private:
     Result Collect(int status);
+    bool Ended();
 
     pid_t pid_ = -1;
     std::filesystem::path outFile_;
     std::filesystem::path errFile_;
     std::chrono::steady_clock::time_point started_;
+    std::optional<int> endStatus_;  // seen by Ended() before Wait
 };

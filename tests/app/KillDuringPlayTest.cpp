@@ -1,0 +1,273 @@
+// The game killed with SIGKILL at seeded random moments while it buys, delivers and saves, and
+// started again on the same data folder each time. After every kill each save file and the
+// preference file still parse and fit the settings, nothing bought is lost (a flag once true
+// stays true, a level never drops, a file never goes), and the game starts again.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <map>
+#include <random>
+#include <sstream>
+
+#include "engine/platform/AtomicFile.h"
+#include "engine/platform/DataFolder.h"
+#include "engine/platform/PreferenceStore.h"
+#include "engine/platform/json/Json.h"
+#include "game/core/PreferenceCheck.h"
+#include "game/core/SaveRecordCheck.h"
+#include "game/data/GameData/VendorData.h"
+#include "game/data/SettingsLoader.h"
+#include "game/town/TownContentCheck.h"
+#include "game/town/TownLayoutReader.h"
+#include "tests/support/GameProcess.h"
+
+namespace {
+
+// A third of the kills come at random moments of a run; the others right after a random file
+// operation (a temporary file made, written, flushed, renamed into place) of a save file or of
+// the preferences, so they meet writes in the middle far more often than chance would.
+constexpr int kKills = 20;
+constexpr unsigned kSeed = 20261223;
+// Every run is killed within this time after its start-up: a sanitizer build runs many times
+// slower, and its kills still meet the start-up's writes and the first purchases.
+constexpr auto kLongestPlay = std::chrono::milliseconds(1000);
+
+std::string Slurp(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Buys the areas, the buildings and the shop's couriers one by one, delivering between
+// purchases so money is written on every coin collected. The balance it starts each run with
+// pays for a few purchases only: buying goes on over several runs, so kills meet it.
+std::string BuyerScript() {
+    std::vector<std::string> purchases;
+    for (const int area : {1, 2, 3})
+        purchases.push_back("teleport area:" + std::to_string(area) + "\nwait 1.5\n");
+    for (int building = 0; building < 12; ++building)
+        purchases.push_back("teleport building:" + std::to_string(building) + "\nwait 1.5\n");
+    purchases.push_back(
+        "teleport shop-slot\nwait 1.5\nclick HireUI:shop.upgradeButton\nclick "
+        "HireUI:shop.closePanelButton\n");
+    std::string script = "balance 900\nstart\ndump time\n";
+    for (int round = 0; round < 2; ++round)
+        for (std::size_t i = 0; i < purchases.size(); ++i)
+            script += purchases[i] + "teleport shop\nwait 2\nteleport building:" + std::to_string(i % 12) +
+                      "\nwait 2\n";
+    return script + "dump time\n";
+}
+
+// Counts the file operations in a folder (the data folder, or the one beside it that holds
+// the preferences).
+class FileEvents {
+  public:
+    explicit FileEvents(const std::filesystem::path& folder) : fd_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        if (fd_ < 0) throw std::runtime_error("inotify_init1 failed");
+        std::filesystem::create_directories(folder);
+        constexpr auto kWrites = IN_CREATE | IN_MODIFY | IN_CLOSE_WRITE | IN_MOVED_TO | IN_DELETE;
+        if (inotify_add_watch(fd_, folder.c_str(), kWrites) < 0)
+            throw std::runtime_error("inotify_add_watch");
+    }
+    ~FileEvents() { ::close(fd_); }
+    FileEvents(const FileEvents&) = delete;
+    FileEvents& operator=(const FileEvents&) = delete;
+
+    // All events so far.
+    int Count() {
+        alignas(inotify_event) char buffer[16384];
+        for (ssize_t n; (n = ::read(fd_, buffer, sizeof buffer)) > 0;)
+            for (char* p = buffer; p < buffer + n;
+                 p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+                ++count_;
+        return count_;
+    }
+
+  private:
+    int fd_;
+    int count_ = 0;
+};
+
+// What was bought, file by file: every flag and level a record holds, by a name for it.
+using Progress = std::map<std::string, std::map<std::string, int>>;
+
+class KillDuringPlayTest : public ::testing::Test {
+  protected:
+    KillDuringPlayTest() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pizza-rider-kill-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+        scratch_ = pattern;
+        std::ofstream(scratch_ / "buyer.scenario") << BuyerScript();
+        const std::filesystem::path content = PIZZA_RIDER_CONTENT_DIR;
+        const TownLayoutRead town = ReadTownLayout(Slurp(content / "town.json"), "town.json");
+        settings_ = SettingsLoader::Load(content / "settings.json", SitesOf(town.layout)).assets.gameSettings;
+    }
+    ~KillDuringPlayTest() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(scratch_, ignored);
+    }
+
+    std::filesystem::path DataFolderPath() const { return scratch_ / "data"; }
+
+    GameProcess Play(const std::filesystem::path& dataFolder) const {
+        return GameProcess({"--headless", "--script", (scratch_ / "buyer.scenario").string(), "--data-dir",
+                            dataFolder.string()},
+                           scratch_);
+    }
+    GameProcess Play() const { return Play(DataFolderPath()); }
+
+    template <class Record>
+    Record Read(const std::string& name) {
+        const std::string text = Slurp(DataFolderPath() / name);
+        try {
+            return FromJson<Record>(text, name);
+        } catch (const JsonError& error) {
+            ADD_FAILURE() << error.what() << "\n" << text;
+            return Record{};
+        }
+    }
+
+    // Every save file parses and fits the settings; the preferences parse and make sense.
+    Progress CheckFiles() {
+        Progress progress;
+        for (const std::string& name : DataFolder(DataFolderPath()).List()) {
+            EXPECT_THAT(name, ::testing::EndsWith(".json")) << "a file was kept aside after a kill";
+            if (name == "PlayerData.json") {
+                const auto player = Read<GameData::PlayerData>(name);
+                EXPECT_EQ(SaveRecordCheck::Problem(player, settings_), std::nullopt);
+                progress[name]["capacity level"] = player.currentStackCapacityLevel;
+                progress[name]["charge level"] = player.currentChargeSpeedLevel;
+                for (const auto& motorcycle : player.motorcycleData.motorcycleDatas)
+                    progress[name][motorcycle.Name.value_or("?")] = motorcycle.isUnlocked;
+            } else if (name == "StaffData.json" || name == "CaravanRVStaffData.json") {
+                const auto staff = Read<GameData::StaffData>(name);
+                EXPECT_EQ(SaveRecordCheck::Problem(staff, settings_, name.substr(0, name.size() - 5)),
+                          std::nullopt);
+                progress[name]["capacity level"] = staff.currentStackCapacityLevel;
+                progress[name]["charge level"] = staff.currentChargeSpeedLevel;
+                for (std::size_t i = 0; i < staff.staffDatas.size(); ++i)
+                    progress[name]["slot " + std::to_string(i)] = staff.staffDatas[i].isUnlocked;
+            } else if (name.starts_with("AreaDataId")) {
+                const auto area = Read<GameData::AreaData>(name);
+                EXPECT_EQ(name, "AreaDataId" + std::to_string(area.id) + ".json");
+                progress[name]["unlocked"] = area.isUnlocked;
+            } else if (name.starts_with("BuildingDataId")) {
+                const auto building = Read<GameData::BuildingData>(name);
+                EXPECT_EQ(SaveRecordCheck::Problem(building, building.id, settings_), std::nullopt) << name;
+                EXPECT_EQ(name, "BuildingDataId" + std::to_string(building.id) + ".json");
+                progress[name]["unlocked"] = building.isUnlocked;
+            } else if (name == "VendorData.json") {
+                progress[name]["unlocked"] = Read<GameData::VendorData>(name).isUnlocked;
+            } else {
+                ADD_FAILURE() << "a file the game does not write: " << name;
+            }
+        }
+        CheckPreferences();
+        return progress;
+    }
+
+    // Read from a copy: a broken file would be moved aside by the store.
+    void CheckPreferences() {
+        const auto file = DataFolder(DataFolderPath()).Beside(PreferenceStore::kFileSuffix);
+        if (!std::filesystem::exists(file)) return;
+        const auto copy = scratch_ / "prefs-copy.json";
+        std::filesystem::copy_file(file, copy, std::filesystem::copy_options::overwrite_existing);
+        std::vector<std::string> complaints;
+        const PreferenceStore store(copy, [&](std::string_view line) { complaints.emplace_back(line); });
+        EXPECT_THAT(complaints, ::testing::IsEmpty()) << Slurp(file);
+        EXPECT_EQ(PreferenceCheck::Problem(store), std::nullopt);
+    }
+
+    // Nothing bought is lost: every file still there, no flag or level lower than before.
+    static void CheckKept(const Progress& before, const Progress& after, int kill) {
+        for (const auto& [file, values] : before) {
+            const auto now = after.find(file);
+            if (now == after.end()) {
+                ADD_FAILURE() << "after kill " << kill << ": " << file << " is gone";
+                continue;
+            }
+            for (const auto& [what, value] : values) {
+                const auto it = now->second.find(what);
+                const int current = it == now->second.end() ? -1 : it->second;
+                EXPECT_GE(current, value)
+                    << "after kill " << kill << ": " << file << " " << what << " went back";
+            }
+        }
+    }
+
+    // Flags and levels that rose from one check to the next.
+    static int Purchases(const Progress& before, const Progress& after) {
+        if (before.empty()) return 0;  // the first save: what a fresh game starts with
+        int rose = 0;
+        for (const auto& [file, values] : after)
+            for (const auto& [what, value] : values) {
+                const auto old = before.find(file);
+                const bool fresh = old == before.end() || !old->second.contains(what);
+                rose += fresh ? value > 0 : value > old->second.at(what);
+            }
+        return rose;
+    }
+
+    std::filesystem::path scratch_;
+    GameSettings settings_;
+};
+
+}  // namespace
+
+TEST_F(KillDuringPlayTest, SavesParseAndKeepEverythingBoughtAcrossTwentyKills) {
+    // A run on a folder of its own measures how long a start takes, and how many operations on
+    // the preferences a run makes before it is killed.
+    const auto begin = std::chrono::steady_clock::now();
+    FileEvents measuredEvents(scratch_ / "measured");
+    GameProcess measured = Play(scratch_ / "measured" / "data");
+    ASSERT_TRUE(measured.WaitForOutput());
+    const auto window = std::chrono::steady_clock::now() - begin + kLongestPlay;
+    const GameProcess::Result clean = measured.KillAfter(window);
+    ASSERT_TRUE(!clean.exitCode || *clean.exitCode == 0) << clean.err;
+    const int preferenceOperations = measuredEvents.Count();
+    ASSERT_GT(preferenceOperations, 20);
+
+    std::mt19937 random(kSeed);
+    std::uniform_int_distribution<std::int64_t> moment(0, window.count());
+    std::uniform_int_distribution<int> preferenceOperation(1, preferenceOperations);
+    // A run on a save buys a few things: its first three saves are some dozen operations.
+    std::uniform_int_distribution<int> saveOperation(1, 12);
+    Progress progress;
+    int purchases = 0;
+    int startedAfterKill = 0;
+    for (int kill = 1; kill <= kKills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        GameProcess::Result run;
+        if (kill % 3 == 1) {
+            run = Play().KillAfter(std::chrono::steady_clock::duration(moment(random)));
+        } else {
+            const bool save = kill % 3 == 2;
+            FileEvents events(save ? DataFolderPath() : scratch_);
+            const int at = save ? saveOperation(random) : preferenceOperation(random);
+            run = Play().KillWhen([&] { return events.Count() >= at; }, window);
+        }
+        if (run.exitCode) {
+            EXPECT_EQ(*run.exitCode, 0) << "it ended before the kill, and not well:\n" << run.err;
+        }
+        // The first dump comes right after the start: this run started on what the last kill left.
+        if (run.out.starts_with("{\"time\":")) ++startedAfterKill;
+        const Progress now = CheckFiles();
+        CheckKept(progress, now, kill);
+        purchases += Purchases(progress, now);
+        progress = now;
+    }
+
+    const GameProcess::Result last = Play().Wait();
+    EXPECT_EQ(last.exitCode, 0) << last.err;
+    EXPECT_THAT(last.out, ::testing::StartsWith("{\"time\":")) << "the game starts after the last kill";
+    CheckKept(progress, CheckFiles(), kKills + 1);
+    EXPECT_GE(purchases, 5) << "too little was bought while the kills came";
+    EXPECT_GE(startedAfterKill, kKills / 4) << "too few kills landed after the start to test play";
+    RecordProperty("startedAfterKill", startedAfterKill);
+    RecordProperty("purchases", purchases);
+}
