@@ -1,6 +1,10 @@
 #pragma once
 #include <string>
 
+#include "engine/physics/BoxCollider.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/PrefabFactory.h"
+
 class Animator;
 class BoxCollider;
 class GameObject;
@@ -29,3 +33,17 @@ struct ScooterCourier {
 // own components. The libraries need the motorcycle and rider meshes and materials.
 ScooterCourier BuildScooterCourier(Scene& scene, Transform& parent, int id, std::string name,
                                    const CourierPaint& paint, const LookLibraries& libraries);
+
+// Registers a scooter courier template: the shared body with the given trigger, animation and
+// AI components. The libraries must outlive the factory.
+template <class AI, class Trigger, class Animator>
+void RegisterScooterCourier(PrefabFactory& factory, const LookLibraries& libraries, int id, const char* name,
+                            CourierPaint paint) {
+    factory.Register(name, [&libraries, id, name, paint](Scene& scene, Transform& parent) -> GameObject& {
+        const ScooterCourier built = BuildScooterCourier(scene, parent, id, name, paint, libraries);
+        built.root.AddComponent<Trigger>().mainCollider = &built.mainCollider;
+        built.root.AddComponent<Animator>().animator = &built.animator;
+        built.root.AddComponent<AI>();
+        return built.root;
+    });
+}
