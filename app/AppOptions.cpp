@@ -32,6 +32,9 @@ std::string UsageText() {
            "  --bench             headless: measure the fully bought town, print one JSON line\n"
            "  --content DIR       read settings.json and town.json from DIR\n"
            "  --script FILE       headless: run a scenario file (see the README)\n"
+           "  --autoplay          headless: the bot plays until everything is bought\n"
+           "  --minutes M         autoplay: stop after M minutes of game time\n"
+           "  --report FILE       autoplay: write the money chart and purchases as HTML\n"
            "  --seed N            seed of the game's random numbers (default 1)\n"
            "  --data-dir DIR      folder for the save files (default $XDG_DATA_HOME/pizza-rider)\n"
            "  --window-size WxH   size of the window (default 540x960)\n"
@@ -85,6 +88,16 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         } else if (arg == "--script") {
             if (!value(v) || v.empty()) return {o, "--script needs a file"};
             o.script = v;
+        } else if (arg == "--autoplay") {
+            o.autoplay = true;
+        } else if (arg == "--minutes") {
+            float minutes = 0.0f;
+            if (!value(v) || !ParseNumber(v, minutes) || !std::isfinite(minutes) || !(minutes > 0.0f))
+                return {o, "--minutes needs a number of minutes > 0"};
+            o.minutes = minutes;
+        } else if (arg == "--report") {
+            if (!value(v) || v.empty()) return {o, "--report needs a file name"};
+            o.report = v;
         } else if (arg == "--data-dir") {
             if (!value(v) || v.empty()) return {o, "--data-dir needs a folder"};
             o.dataDir = v;
@@ -95,5 +108,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     if (o.screenshot && o.benchRender) return {o, "--screenshot and --bench-render do not go together"};
     if (o.headless && (o.screenshot || o.benchRender))
         return {o, "--screenshot and --bench-render need the window"};
+    if (o.autoplay && !o.headless) return {o, "--autoplay needs --headless"};
+    if (o.autoplay && (o.script || o.bench))
+        return {o, "--autoplay plays alone: not with --script or --bench"};
+    if ((o.minutes || o.report) && !o.autoplay) return {o, "--minutes and --report go with --autoplay"};
     return parsed;
 }

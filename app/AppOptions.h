@@ -19,6 +19,11 @@ struct AppOptions {
     std::optional<std::filesystem::path> contentDir;
     // headless: run this scenario file instead of a fixed number of seconds
     std::optional<std::filesystem::path> script;
+    // headless: the autoplay bot plays, for `minutes` of game time or until everything is bought
+    bool autoplay = false;
+    std::optional<float> minutes;
+    // autoplay: write an HTML page with the money chart and the purchases here
+    std::optional<std::filesystem::path> report;
     // windowed: size of the window in screen points
     int windowWidth = 540;
     int windowHeight = 960;

@@ -9,15 +9,9 @@
 #include <optional>
 #include <vector>
 
+#include "app/FullTownSave.h"
 #include "app/GameSession.h"
-#include "engine/platform/json/Json.h"
-#include "game/data/GameData/AreaData.h"
-#include "game/data/GameData/BuildingData.h"
-#include "game/data/GameData/StaffData.h"
-#include "game/data/GameData/VendorData.h"
 #include "game/economy/MoneyBurst.h"
-#include "game/town/BuiltTown.h"
-#include "game/town/TownLayout.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -28,25 +22,6 @@ constexpr int kLoosePickUps = 100;
 
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// A save in which every site is bought and every courier hired, so the whole town runs.
-void WriteEverythingBought(Game& game, DataFolder& folder) {
-    const BuiltTown& town = game.Town();
-    for (const BuiltBuilding& b : town.buildings)
-        folder.WriteAllText("/BuildingDataId" + std::to_string(b.layout->id) + ".json",
-                            ToJson(GameData::BuildingData(b.layout->id, b.layout->name, true, true)));
-    for (const BuiltArea& a : town.areas)
-        folder.WriteAllText("/AreaDataId" + std::to_string(a.layout->id) + ".json",
-                            ToJson(GameData::AreaData(a.layout->id, a.layout->name, true, true)));
-    const auto& slots = game.Assets().gameSettings.staffProperties.staffDatas;
-    for (const char* name : {"StaffData", "CaravanRVStaffData"}) {
-        std::vector<Structs::StaffProperty> hired;
-        for (const Structs::StaffProperty& slot : slots) hired.push_back({slot.name, true});
-        folder.WriteAllText(std::string("/") + name + ".json",
-                            ToJson(GameData::StaffData(hired, 0, 0, std::string(name), true)));
-    }
-    folder.WriteAllText("/VendorData.json", ToJson(GameData::VendorData(true, true)));
 }
 
 double PeakMegabytes() {
@@ -61,7 +36,19 @@ struct StartUp {
     double firstFrameMs = 0.0;
 };
 
-// A fresh start as a player gets it, then the save is rewritten with everything bought.
+// The very first start on this machine: nothing saved, the walkable mesh baked from scratch.
+std::optional<double> MeasureStartUpWithoutCache(const AppOptions& options) {
+    const auto begin = Clock::now();
+    GameSession session(options, GameSession::Sound::Silent, PrintToStderr);
+    session.BakeWithoutCache();
+    if (!session.CreateGame()) return std::nullopt;
+    session.GetGame().Start();
+    const double ms = Milliseconds(Clock::now() - begin);
+    session.GetGame().Quit();
+    return ms;
+}
+
+// A fresh save as a player gets it, then the save is rewritten with everything bought.
 std::optional<StartUp> MeasureStartUpAndBuyEverything(const AppOptions& options) {
     const auto begin = Clock::now();
     GameSession session(options, GameSession::Sound::Silent, PrintToStderr);
@@ -74,18 +61,18 @@ std::optional<StartUp> MeasureStartUpAndBuyEverything(const AppOptions& options)
     figures.firstFrameMs = Milliseconds(Clock::now() - begin);
     game.Quit();
     DataFolder folder = session.Folder();
-    WriteEverythingBought(game, folder);
+    WriteFullTownSave(game, folder);
     return figures;
 }
 
 int RunBench(const AppOptions& options) {
+    const std::optional<double> uncached = MeasureStartUpWithoutCache(options);
+    if (!uncached) return 1;
     const std::optional<StartUp> startUp = MeasureStartUpAndBuyEverything(options);
     if (!startUp) return 1;
     GameSession session(options, GameSession::Sound::Silent, PrintToStderr);
     // The loose pick-ups must stay in the scene to be measured.
-    if (!session.CreateGame(
-            [](SettingsAssets& a) { a.gameSettings.moneyMaximumMoneyInScene = kLoosePickUps * 10; }))
-        return 1;
+    if (!session.CreateGame([](SettingsAssets& a) { AllowLoosePickUps(a, kLoosePickUps); })) return 1;
     Game& busy = session.GetGame();
     busy.Start();
     MoneyBurst::Pay({0.0f, 0.0f, 0.0f}, kLoosePickUps);
@@ -101,6 +88,7 @@ int RunBench(const AppOptions& options) {
     nlohmann::ordered_json out;
     out["startupMs"] = startUp->startUpMs;
     out["firstFrameMs"] = startUp->firstFrameMs;
+    out["startupUncachedMs"] = *uncached;
     out["frameMedianMs"] = frames[frames.size() / 2];
     out["frameP99Ms"] = frames[frames.size() * 99 / 100];
     out["peakMemoryMB"] = PeakMegabytes();

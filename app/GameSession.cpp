@@ -18,6 +18,7 @@ bool GameSession::CreateGame(std::function<void(SettingsAssets&)> adjustSettings
     GameOptions gameOptions;
     gameOptions.dataFolder = folder_.Root();
     gameOptions.seed = options_.seed;
+    gameOptions.navCacheFolder = navCacheFolder_;
     if (options_.contentDir) gameOptions.contentFolder = *options_.contentDir;
     gameOptions.adjustSettings = std::move(adjustSettings);
     GameLoad load = Game::Create(gameOptions, {preferences_, analytics_, haptics_, audio_});

@@ -4,6 +4,7 @@
 
 #include "app/AppOptions.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/nav/NavBakeCache.h"
 #include "engine/platform/AnalyticsClient.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Haptics.h"
@@ -22,6 +23,8 @@ class GameSession {
 
     // Builds the game; on failure writes every fault to the log and returns false.
     bool CreateGame(std::function<void(SettingsAssets&)> adjustSettings = {});
+    // The walkable mesh is kept in the user's cache folder between runs unless this is called.
+    void BakeWithoutCache() { navCacheFolder_.reset(); }
     bool HasGame() const { return game_ != nullptr; }
     Game& GetGame() { return *game_; }
 
@@ -32,6 +35,7 @@ class GameSession {
 
   private:
     const AppOptions& options_;
+    std::optional<std::filesystem::path> navCacheFolder_ = NavBakeCache::DefaultFolder();
     LogSink log_;
     DataFolder folder_;
     PreferenceStore preferences_;

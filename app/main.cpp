@@ -5,6 +5,7 @@
 #include "app/AppOptions.h"
 #include "app/BenchRunner.h"
 #include "app/HeadlessRunner.h"
+#include "app/bot/AutoplayRunner.h"
 #include "app/scenario/ScenarioRunner.h"
 #ifdef PIZZA_RIDER_WINDOWED
 #include "app/GameSession.h"
@@ -43,6 +44,7 @@ int Run(int argc, char** argv) {
     }
     if (options.headless) {
         if (options.bench) return RunBench(options);
+        if (options.autoplay) return RunAutoplay(options);
         return options.script ? RunScenario(options) : RunHeadless(options);
     }
 #ifdef PIZZA_RIDER_WINDOWED

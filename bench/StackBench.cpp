@@ -1,14 +1,7 @@
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
-#include <filesystem>
-#include <stdexcept>
 
 #include "bench/AllocationCounter.h"
-#include "engine/audio/AudioDevice.h"
-#include "engine/platform/AnalyticsClient.h"
-#include "engine/platform/Haptics.h"
-#include "engine/platform/PreferenceStore.h"
+#include "bench/BenchGame.h"
 #include "game/core/Game.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
@@ -24,33 +17,15 @@ namespace {
 class CarrierInTown {
   public:
     CarrierInTown() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "pizza-rider-bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-        root_ = pattern;
-        preferences_ = std::make_unique<PreferenceStore>(root_ / "prefs.json", LogSink{});
-        analytics_ = std::make_unique<AnalyticsClient>(root_ / "events.jsonl", LogSink{});
-        GameOptions options;
-        options.dataFolder = root_ / "data";
-        GameLoad load = Game::Create(options, {*preferences_, *analytics_, haptics_, audio_});
-        if (!load.game) throw std::runtime_error(load.faults.front().message);
-        game_ = std::move(load.game);
-        game_->Start();
-
-        Scene& scene = game_->GetScene();
-        LevelManager& level = game_->Manager().LevelManager();
+        Scene& scene = town_.GetGame().GetScene();
+        LevelManager& level = town_.GetGame().Manager().LevelManager();
         GameObject& carrier = scene.CreateObject("Carrier", level.LevelParent());
         stacker_ = &carrier.AddComponent<Stacker>();
         stacker_->SetStackHolder(&scene.CreateObject("StackHolder", level.LevelParent()).transform());
         stacker_->SetFollowTarget(&scene.CreateObject("FollowTarget", &carrier.transform()).transform());
     }
-    ~CarrierInTown() {
-        game_.reset();
-        std::error_code ignored;
-        std::filesystem::remove_all(root_, ignored);
-    }
-
     Stacker& Carry(int boxes) {
-        PoolManager& pool = game_->Manager().PoolManager();
+        PoolManager& pool = town_.GetGame().Manager().PoolManager();
         for (int i = 0; i < boxes; ++i) {
             OPrefabInfo& copy = pool.GetFromPool(PrefabIds::PizzaBox);
             copy.gameObject().SetActive(true);
@@ -60,12 +35,7 @@ class CarrierInTown {
     }
 
   private:
-    std::filesystem::path root_;
-    std::unique_ptr<PreferenceStore> preferences_;
-    std::unique_ptr<AnalyticsClient> analytics_;
-    Haptics haptics_;
-    AudioDevice audio_ = AudioDevice::OpenSilent();
-    std::unique_ptr<Game> game_;
+    BenchGame town_;
     Stacker* stacker_ = nullptr;
 };
 

@@ -8,11 +8,14 @@ foreach(script ${SCENARIO_FILES})
     add_test(NAME scenario_${name}
       COMMAND $<TARGET_FILE:pizza-rider> --headless --script ${script}
               --data-dir ${CMAKE_BINARY_DIR}/scenarios/${first}/data)
-    set_tests_properties(scenario_${name} PROPERTIES FIXTURES_REQUIRED scenario_${first})
+    set_tests_properties(scenario_${name} PROPERTIES FIXTURES_REQUIRED scenario_${first}
+      ENVIRONMENT XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/scenarios/cache)
   else()
     set(folder ${CMAKE_BINARY_DIR}/scenarios/${name})
     add_test(NAME scenario_${name}
       COMMAND sh -c "rm -rf '${folder}' && exec '$<TARGET_FILE:pizza-rider>' --headless --script '${script}' --data-dir '${folder}/data'")
-    set_tests_properties(scenario_${name} PROPERTIES FIXTURES_SETUP scenario_${name})
+    # The walkable-mesh cache goes to the build folder, not the user's.
+    set_tests_properties(scenario_${name} PROPERTIES FIXTURES_SETUP scenario_${name}
+      ENVIRONMENT XDG_CACHE_HOME=${CMAKE_BINARY_DIR}/scenarios/cache)
   endif()
 endforeach()

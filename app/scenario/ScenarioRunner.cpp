@@ -6,14 +6,14 @@
 #include <sstream>
 
 #include "app/GameSession.h"
+#include "app/drive/PanelClick.h"
+#include "app/drive/Steering.h"
 #include "app/scenario/ScenarioScript.h"
 #include "app/scenario/SettingOverride.h"
 #include "app/scenario/SiteLocator.h"
 #include "app/scenario/StateReader.h"
-#include "engine/nav/NavMeshWorld.h"
 #include "engine/platform/FileError.h"
 #include "engine/scene/Scene.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "game/core/GameManager.h"
 #include "game/town/BuiltTown.h"
@@ -21,10 +21,6 @@
 namespace scenario {
 namespace {
 using json = nlohmann::ordered_json;
-
-// Steering aims at the first path corner at least this far away.
-constexpr float kCornerReach = 0.75f;
-constexpr int kRepathFrames = 10;
 
 template <class T>
 T* FindInScene(Scene& scene) {
@@ -171,13 +167,16 @@ class Runner {
     }
     bool Do(const Line&, const Click& c) {
         const std::string what = c.panel + "." + c.button;
-        GameObject* panel = FindObject(c.panel);
-        Transform* found = panel ? panel->transform().Find(c.button) : nullptr;
-        Button* button = found ? found->gameObject().GetComponent<Button>() : nullptr;
-        if (!button)
-            reader_->NoteIgnoredClick(what + ": no such button");
-        else if (!button->Click())
-            reader_->NoteIgnoredClick(what + ": hidden or not interactable");
+        switch (drive::ClickButton(session_.GetGame().GetScene(), c.panel, c.button)) {
+            case drive::ClickResult::Clicked:
+                break;
+            case drive::ClickResult::NoSuchButton:
+                reader_->NoteIgnoredClick(what + ": no such button");
+                break;
+            case drive::ClickResult::Ignored:
+                reader_->NoteIgnoredClick(what + ": hidden or not interactable");
+                break;
+        }
         return true;
     }
     bool Do(const Line&, const Quit&) {
@@ -217,32 +216,13 @@ class Runner {
 
     // Steers with the joystick along the walkable mesh until the rider stands in the zone.
     bool DriveInto(const SiteZone& zone, float timeout) {
-        FloatingJoystick* joystick = Stick();
-        NavMeshWorld* nav = session_.GetGame().GetScene().FindSystem<NavMeshWorld>();
-        std::vector<glm::vec3> path;
+        drive::Steering steering(session_.GetGame());
         const int frames = static_cast<int>(timeout / options_.frameTime);
         for (int frame = 0; frame < frames && !quit_; ++frame) {
-            const glm::vec3 at = Rider().Position();
-            if (zone.Contains(at)) {
-                if (joystick) joystick->ClearAxesOverride();
-                return true;
-            }
-            if (frame % kRepathFrames == 0)
-                path = nav ? nav->FindPath(at, zone.point) : std::vector<glm::vec3>{};
-            glm::vec3 aim = zone.point;
-            for (const glm::vec3& corner : path)
-                if (std::hypot(corner.x - at.x, corner.z - at.z) > kCornerReach) {
-                    aim = corner;
-                    break;
-                }
-            const float dx = aim.x - at.x;
-            const float dz = aim.z - at.z;
-            const float length = std::max(std::hypot(dx, dz), 1e-4f);
-            // The rider moves along (-horizontal, 0, -vertical).
-            if (joystick) joystick->SetAxesOverride(-dx / length, -dz / length);
+            if (steering.Steer(zone)) return true;
             session_.GetGame().Frame(options_.frameTime);
         }
-        if (joystick) joystick->ClearAxesOverride();
+        steering.Release();
         return false;
     }
 
@@ -251,11 +231,6 @@ class Runner {
         return joystick_;
     }
     Transform& Rider() { return session_.GetGame().Town().player->transform(); }
-    GameObject* FindObject(const std::string& name) {
-        for (const auto& object : session_.GetGame().GetScene().Objects())
-            if (object->Name() == name) return object.get();
-        return nullptr;
-    }
 
     const AppOptions& options_;
     std::vector<Line> lines_;

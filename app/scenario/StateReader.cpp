@@ -15,6 +15,8 @@
 #include "engine/ui/Text.h"
 #include "game/audio/AudioManager.h"
 #include "game/camera/CameraFollower.h"
+#include "game/caravan/CaravanRV.h"
+#include "game/caravan/CaravanRVCustomer.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/OPrefabInfo.h"
@@ -23,10 +25,14 @@
 #include "game/data/GameSettings.h"
 #include "game/data/MotorcycleProperties.h"
 #include "game/economy/EconomyManager.h"
+#include "game/picnic/PicnicCaravan.h"
+#include "game/picnic/PicnicCustomerAI.h"
 #include "game/player/JoystickInput.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerMovement.h"
 #include "game/player/PlayerVisuals.h"
+#include "game/player/UpgradeGarage.h"
+#include "game/player/UpgradeUI.h"
 #include "game/stacking/Stacker.h"
 #include "game/staff/HireUI.h"
 #include "game/town/Area.h"
@@ -38,6 +44,7 @@
 #include "game/ui/InGameUI.h"
 #include "game/ui/SaveNoticeUI.h"
 #include "game/ui/UIManager.h"
+#include "game/vendor/VendorAI.h"
 
 namespace scenario {
 namespace {
@@ -45,6 +52,23 @@ using nlohmann::json;
 
 json Number(float value) {
     return std::isfinite(value) ? json(value) : json(nullptr);
+}
+
+// The guests in line, front first: who they are and how far their order has got.
+json PicnicLine(const PicnicCaravan& caravan) {
+    json line = json::array();
+    for (const PicnicCustomerAI* guest : caravan.currentAIs)
+        line.push_back({{"name", guest->gameObject().Name()},
+                        {"needPizza", guest->needPizza},
+                        {"getPizza", guest->getPizza}});
+    return line;
+}
+
+// Guests out of the pool: walking in, in line, eating or walking home.
+int PicnicGuestsInPlay(const Scene& scene) {
+    return static_cast<int>(std::ranges::count_if(scene.Objects(), [](const auto& object) {
+        return object->ActiveInHierarchy() && object->template GetComponent<PicnicCustomerAI>();
+    }));
 }
 
 bool StartsWith(std::string_view text, std::string_view prefix) {
@@ -56,6 +80,7 @@ StateReader::StateReader(GameSession& session) : session_(&session) {
     AddFixedPaths();
     AddSitePaths();
     AddStaffPaths();
+    AddGaragePaths();
 }
 
 void StateReader::AddFixedPaths() {
@@ -77,6 +102,7 @@ void StateReader::AddFixedPaths() {
          [level] { return json(level().CurrentPlayer()->MotorcycleProperties()->MotorcycleName); }},
         {"rider.warming", [level] { return json(level().CurrentPlayer()->Movement()->warming); }},
         {"rider.overheated", [level] { return json(level().CurrentPlayer()->Movement()->overheated); }},
+        {"rider.moving", [level] { return json(level().CurrentPlayer()->Movement()->IsMoving()); }},
         {"rider.speed", [level] { return json(level().CurrentPlayer()->Movement()->speed); }},
         {"rider.stack", [level] { return json(level().CurrentPlayer()->Stacker()->Stacks().size()); }},
         {"rider.capacity",
@@ -93,6 +119,26 @@ void StateReader::AddFixedPaths() {
                  ids.push_back(b->id);
              return ids;
          }},
+        {"rv.till", [level] { return json(level().CurrentCaravanRV()->currentMoney); }},
+        {"rv.waiting",
+         [level] {
+             // Seat numbers, oldest first.
+             const CaravanRV& rv = *level().CurrentCaravanRV();
+             json seats = json::array();
+             for (const CaravanRVCustomer* waiting : rv.customersThatAsksPizza)
+                 seats.push_back(std::ranges::find(rv.customers, waiting) - rv.customers.begin());
+             return seats;
+         }},
+        {"rvCouriers",
+         [level] {
+             int inPlay = 0;
+             for (const Transform* child : level().LevelParent()->Children())
+                 if (const auto* info = child->gameObject().GetComponent<OPrefabInfo>();
+                     info && info->prefabID == PrefabIds::CaravanRVCourier &&
+                     child->gameObject().ActiveSelf())
+                     ++inPlay;
+             return json(inPlay);
+         }},
         {"hud.heat",
          [&s] {
              return json(s.GetGame().Manager().UIManager().inGameUI->warmingCapacityImage->FillAmount());
@@ -107,12 +153,18 @@ void StateReader::AddFixedPaths() {
              return json(std::count_if(images.begin(), images.end(),
                                        [](const Image* i) { return i->gameObject().ActiveSelf(); }));
          }},
+        {"vendor.unlocked", [level] { return json(level().VendorAI()->isUnlocked); }},
+        {"vendor.x", [&s] { return json(s.GetGame().Town().vendor.object->transform().Position().x); }},
+        {"vendor.z", [&s] { return json(s.GetGame().Town().vendor.object->transform().Position().z); }},
+        {"vendor.waypoint", [level] { return json(level().VendorAI()->waypointIndex); }},
         {"hud.saveNotice",
          [&s] {
              const SaveNoticeUI* notice = s.GetGame().Manager().UIManager().saveNoticeUI;
              return notice->notice->ActiveSelf() ? json(notice->label->GetText()) : json(nullptr);
          }},
         {"moneyInScene", [level] { return json(level().currentMoneys.size()); }},
+        {"picnic.line", [level] { return PicnicLine(*level().CurrentPicnicCaravan()); }},
+        {"picnic.guests", [&s] { return json(PicnicGuestsInPlay(s.GetGame().GetScene())); }},
         {"camera.showing", [&s] { return json(s.GetGame().Manager().cam->showingObject); }},
         {"joystick.shown",
          [&s] {
@@ -170,6 +222,32 @@ void StateReader::AddStaffPaths() {
     for (const HireUI* panel : {ui.pizzaShopHireUI, ui.caravanRVHireUI})
         readers_.push_back({"panel." + panel->gameObject().Name() + ".visible",
                             [panel] { return json(panel->baseUI->ActiveSelf()); }});
+}
+
+void StateReader::AddGaragePaths() {
+    GameSession& s = *session_;
+    const UpgradeGarage* garage = s.GetGame().Manager().LevelManager().CurrentUpgradeGarage();
+    readers_.push_back({"garage.inside", [garage] { return json(garage->IsInside()); }});
+    readers_.push_back({"staff.capacity", [&s] {
+                            const LevelManager& level = s.GetGame().Manager().LevelManager();
+                            const auto capacityLevel =
+                                static_cast<std::size_t>(level.StaffData().currentStackCapacityLevel);
+                            return json(level.GameSettings().staffCapacitiesByLevel.at(capacityLevel));
+                        }});
+    UpgradeUI& panel = *s.GetGame().Manager().UIManager().upgradeUI;
+    readers_.push_back({"panel.UpgradeUI.visible", [&panel] { return json(panel.baseUI->ActiveSelf()); }});
+    const std::pair<const char*, const Text*> labels[] = {
+        {"PlayerCapacityGroup", panel.PlayerCapacityGroup.upgradeText},
+        {"PlayerChargeSpeedGroup", panel.PlayerChargeSpeedGroup.upgradeText},
+        {"StaffCapacityGroup", panel.StaffCapacityGroup.upgradeText},
+        {"StaffChargeSpeedGroup", panel.StaffChargeSpeedGroup.upgradeText},
+        {"Chopper", panel.Chopper.upgradeText},
+        {"Racing", panel.Racing.upgradeText},
+        {"Vespa", panel.Vespa.upgradeText},
+    };
+    for (const auto& [group, label] : labels)
+        readers_.push_back(
+            {"upgrade." + std::string(group) + ".label", [label] { return json(label->GetText()); }});
 }
 
 json StateReader::Read(std::string_view path) const {

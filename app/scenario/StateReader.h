@@ -28,6 +28,7 @@ class StateReader {
     void AddFixedPaths();
     void AddSitePaths();
     void AddStaffPaths();
+    void AddGaragePaths();
     std::vector<std::string> DynamicPaths() const;
 
     GameSession* session_;

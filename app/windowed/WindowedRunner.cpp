@@ -1,6 +1,7 @@
 #include "app/windowed/WindowedRunner.h"
 
 #include <SDL.h>
+#include <sys/resource.h>
 
 #include <GLES3/gl3.h>
 
@@ -23,6 +24,14 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+// Set while the program is loaded, before main: the start of the launch-to-first-frame figure.
+const Clock::time_point kLaunched = Clock::now();
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
 constexpr float kLongestFrame = 0.1f;  // a stall must never teleport the rider
 
 void SizeCameras(Scene& scene, glm::ivec2 size) {
@@ -90,6 +99,7 @@ class WindowLoop {
             window_.SwapBuffers();
             if (options_.benchRender) {
                 glFinish();
+                if (frame == 1) firstPresented_ = Clock::now();
                 frameTimes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
                 if (frame == options_.FramesToRender()) break;
             }
@@ -105,9 +115,10 @@ class WindowLoop {
         const glm::ivec2 size = window_.DrawableSize();
         std::printf(
             "render benchmark: %zu frames at %dx%d, median frame time %.2f ms, %d draw calls, %d mesh "
-            "instances\n",
+            "instances, first frame presented %.0f ms after launch, peak memory %.0f MB\n",
             frameTimes.size(), size.x, size.y, Median(frameTimes), renderer_.LastStats().drawCalls,
-            renderer_.LastStats().meshInstances);
+            renderer_.LastStats().meshInstances,
+            std::chrono::duration<double, std::milli>(firstPresented_ - kLaunched).count(), PeakMegabytes());
     }
 
     const AppOptions& options_;
@@ -119,6 +130,7 @@ class WindowLoop {
     WindowEvents events_;
     bool running_ = true;
     bool paused_ = false;
+    Clock::time_point firstPresented_{};
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/nav/NavMeshBaker.h"
 
+#include <recastnavigation/DetourAlloc.h>
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
@@ -170,6 +171,13 @@ std::string BuildPolygons(const NavBakeInput& in, const GroundTriangles& g, cons
     if (!out.poly || !rcBuildPolyMesh(&ctx, *contours, cfg.maxVertsPerPoly, *out.poly))
         return StepFailed("building polygons");
     if (out.poly->npolys == 0) return {};
+    // The detail mesh only adds height samples inside the polygons, and it is the slowest step
+    // of the bake. On flat ground the polygon corners already lie on it, so Detour's own fan
+    // triangulation of the polygons is exact.
+    if (g.lowestTop == g.highestTop) {
+        out.detail.reset();
+        return {};
+    }
     if (!out.detail || !rcBuildPolyMeshDetail(&ctx, *out.poly, *chf, cfg.detailSampleDist,
                                               cfg.detailSampleMaxError, *out.detail))
         return StepFailed("building the detail mesh");
@@ -177,7 +185,7 @@ std::string BuildPolygons(const NavBakeInput& in, const GroundTriangles& g, cons
 }
 
 std::string CreateDetourMesh(const NavBakeInput& in, const rcConfig& cfg, PolygonMeshes& m,
-                             NavMeshHandle& out) {
+                             std::vector<unsigned char>& out) {
     rcPolyMesh& pm = *m.poly;
     for (int i = 0; i < pm.npolys; ++i)
         pm.flags[i] = pm.areas[i] == RC_WALKABLE_AREA ? NavMeshBaker::kWalkableFlag : 0;
@@ -190,11 +198,13 @@ std::string CreateDetourMesh(const NavBakeInput& in, const rcConfig& cfg, Polygo
     params.polyFlags = pm.flags;
     params.polyCount = pm.npolys;
     params.nvp = pm.nvp;
-    params.detailMeshes = m.detail->meshes;
-    params.detailVerts = m.detail->verts;
-    params.detailVertsCount = m.detail->nverts;
-    params.detailTris = m.detail->tris;
-    params.detailTriCount = m.detail->ntris;
+    if (m.detail) {
+        params.detailMeshes = m.detail->meshes;
+        params.detailVerts = m.detail->verts;
+        params.detailVertsCount = m.detail->nverts;
+        params.detailTris = m.detail->tris;
+        params.detailTriCount = m.detail->ntris;
+    }
     params.walkableHeight = in.agentHeight;
     params.walkableRadius = in.agentRadius;
     params.walkableClimb = in.agentMaxClimb;
@@ -207,12 +217,8 @@ std::string CreateDetourMesh(const NavBakeInput& in, const rcConfig& cfg, Polygo
     unsigned char* data = nullptr;
     int size = 0;
     if (!dtCreateNavMeshData(&params, &data, &size)) return StepFailed("packing the navigation mesh");
-    NavMeshHandle mesh(dtAllocNavMesh());
-    if (!mesh || dtStatusFailed(mesh->init(data, size, DT_TILE_FREE_DATA))) {
-        dtFree(data);
-        return StepFailed("loading the navigation mesh");
-    }
-    out = std::move(mesh);
+    out.assign(data, data + size);
+    dtFree(data);
     return {};
 }
 
@@ -234,11 +240,39 @@ BakedNavMesh NavMeshBaker::Bake(const NavBakeInput& input) {
     PolygonMeshes meshes;
     baked.result.error = BuildPolygons(input, ground, cfg, meshes);
     if (baked.result.Ok() && meshes.poly->npolys == 0) baked.result.error = NoPolygonsError(input);
-    if (baked.result.Ok()) baked.result.error = CreateDetourMesh(input, cfg, meshes, baked.mesh);
+    std::vector<unsigned char> tile;
+    if (baked.result.Ok()) baked.result.error = CreateDetourMesh(input, cfg, meshes, tile);
     if (!baked.result.Ok()) return baked;
+    return Load(tile);
+}
 
-    baked.result.polygonCount = meshes.poly->npolys;
-    baked.boundsMin = glm::vec3(meshes.poly->bmin[0], meshes.poly->bmin[1], meshes.poly->bmin[2]);
-    baked.boundsMax = glm::vec3(meshes.poly->bmax[0], meshes.poly->bmax[1], meshes.poly->bmax[2]);
-    return baked;
+BakedNavMesh NavMeshBaker::Load(const std::vector<unsigned char>& tile) {
+    BakedNavMesh loaded;
+    // Detour checks the header's magic and version but trusts the sizes it holds; the cache
+    // writes whole files only, so a header-sized check is enough to reject stray bytes.
+    if (tile.size() < sizeof(dtMeshHeader)) {
+        loaded.result.error = StepFailed("loading the navigation mesh");
+        return loaded;
+    }
+    // Detour keeps and frees the bytes it is given, so it gets its own copy.
+    auto* data = static_cast<unsigned char*>(dtAlloc(static_cast<int>(tile.size()), DT_ALLOC_PERM));
+    NavMeshHandle mesh(dtAllocNavMesh());
+    if (!data || !mesh) {
+        dtFree(data);
+        loaded.result.error = StepFailed("allocating the navigation mesh");
+        return loaded;
+    }
+    std::copy(tile.begin(), tile.end(), data);
+    if (dtStatusFailed(mesh->init(data, static_cast<int>(tile.size()), DT_TILE_FREE_DATA))) {
+        dtFree(data);
+        loaded.result.error = StepFailed("loading the navigation mesh");
+        return loaded;
+    }
+    const dtMeshHeader& header = *static_cast<const dtNavMesh&>(*mesh).getTile(0)->header;
+    loaded.result.polygonCount = header.polyCount;
+    loaded.boundsMin = glm::vec3(header.bmin[0], header.bmin[1], header.bmin[2]);
+    loaded.boundsMax = glm::vec3(header.bmax[0], header.bmax[1], header.bmax[2]);
+    loaded.mesh = std::move(mesh);
+    loaded.tile = tile;
+    return loaded;
 }

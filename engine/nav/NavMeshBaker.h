@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/nav/DetourHandles.h"
 #include "engine/nav/NavBakeInput.h"
@@ -11,6 +12,8 @@ struct BakedNavMesh {
     NavBakeResult result;
     glm::vec3 boundsMin{0.0f};
     glm::vec3 boundsMax{0.0f};
+    // The mesh's Detour tile, as NavMeshBaker::Load reads it back.
+    std::vector<unsigned char> tile;
 };
 
 namespace NavMeshBaker {
@@ -19,4 +22,6 @@ inline constexpr unsigned short kWalkableFlag = 1;
 
 // Runs the single-mesh Recast pipeline over the input's ground and obstacles.
 BakedNavMesh Bake(const NavBakeInput& input);
+// A mesh from a tile an earlier bake produced; an error when the bytes are not such a tile.
+BakedNavMesh Load(const std::vector<unsigned char>& tile);
 }  // namespace NavMeshBaker

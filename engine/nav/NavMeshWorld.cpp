@@ -10,6 +10,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/nav/NavAgent.h"
+#include "engine/nav/NavBakeCache.h"
 #include "engine/nav/NavMeshBaker.h"
 
 namespace {
@@ -34,8 +35,21 @@ NavMeshWorld::NavMeshWorld(Scene& scene) : scene_(&scene) {}
 
 NavMeshWorld::~NavMeshWorld() = default;
 
-NavBakeResult NavMeshWorld::Bake(const NavBakeInput& input) {
+BakedNavMesh NavMeshWorld::BakeOrLoad(const NavBakeInput& input) const {
+    if (!cacheFolder_) return NavMeshBaker::Bake(input);
+    const NavBakeCache cache(*cacheFolder_);
+    const std::uint64_t key = NavBakeCache::KeyOf(input);
+    if (const auto tile = cache.Load(key)) {
+        BakedNavMesh loaded = NavMeshBaker::Load(*tile);
+        if (loaded.result.Ok()) return loaded;
+    }
     BakedNavMesh baked = NavMeshBaker::Bake(input);
+    if (baked.result.Ok()) cache.Store(key, baked.tile);
+    return baked;
+}
+
+NavBakeResult NavMeshWorld::Bake(const NavBakeInput& input) {
+    BakedNavMesh baked = BakeOrLoad(input);
     if (!baked.result.Ok()) return baked.result;
     NavQueryHandle query(dtAllocNavMeshQuery());
     if (!query || dtStatusFailed(query->init(baked.mesh.get(), kQueryNodes)))

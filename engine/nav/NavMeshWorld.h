@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <glm/vec3.hpp>
 #include <optional>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "engine/nav/DetourHandles.h"
 #include "engine/nav/NavBakeInput.h"
 #include "engine/nav/NavBakeResult.h"
+#include "engine/nav/NavMeshBaker.h"
 #include "engine/nav/NavPoint.h"
 #include "engine/scene/SceneSystem.h"
 
@@ -22,6 +24,8 @@ class NavMeshWorld : public SceneSystem {
 
     // Replaces the mesh on success; on failure the previous mesh (if any) stays in use.
     NavBakeResult Bake(const NavBakeInput& input);
+    // Later bakes read and write their result in this folder (see NavBakeCache).
+    void UseBakeCache(std::filesystem::path folder) { cacheFolder_ = std::move(folder); }
     bool IsBaked() const { return mesh_ != nullptr; }
     int PolygonCount() const { return polygonCount_; }
 
@@ -38,6 +42,8 @@ class NavMeshWorld : public SceneSystem {
     void FrameStep(float dt) override;
 
   private:
+    BakedNavMesh BakeOrLoad(const NavBakeInput& input) const;
+    std::optional<std::filesystem::path> cacheFolder_;
     friend class NavAgent;
 
     void Register(NavAgent& agent);

@@ -19,36 +19,57 @@ void SpritePainter::Blend(int x, int y, glm::vec4 color, float coverage) {
 }
 
 void SpritePainter::Fill(const std::function<float(glm::vec2)>& signedDistance, glm::vec4 color) {
-    for (int y = 0; y < bitmap_.height; ++y)
-        for (int x = 0; x < bitmap_.width; ++x) {
+    FillWithin(signedDistance, color, {0.0f, 0.0f},
+               {static_cast<float>(bitmap_.width), static_cast<float>(bitmap_.height)});
+}
+
+void SpritePainter::FillWithin(const std::function<float(glm::vec2)>& signedDistance, glm::vec4 color,
+                               glm::vec2 min, glm::vec2 max) {
+    // A pixel whose centre lies half a pixel or more outside the shape gets no coverage, so
+    // one pixel of margin around the box is enough.
+    const int x0 = std::max(0, static_cast<int>(std::floor(min.x)) - 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(min.y)) - 1);
+    const int x1 = std::min(bitmap_.width, static_cast<int>(std::ceil(max.x)) + 1);
+    const int y1 = std::min(bitmap_.height, static_cast<int>(std::ceil(max.y)) + 1);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
             const float d = signedDistance({x + 0.5f, y + 0.5f});
             Blend(x, y, color, std::clamp(0.5f - d, 0.0f, 1.0f));
         }
 }
 
 void SpritePainter::Disc(glm::vec2 centre, float radius, glm::vec4 color) {
-    Fill([=](glm::vec2 p) { return glm::distance(p, centre) - radius; }, color);
+    FillWithin([=](glm::vec2 p) { return glm::distance(p, centre) - radius; }, color, centre - radius,
+               centre + radius);
 }
 
 void SpritePainter::Ring(glm::vec2 centre, float outerRadius, float width, glm::vec4 color) {
     const float middle = outerRadius - width * 0.5f;
-    Fill([=](glm::vec2 p) { return std::abs(glm::distance(p, centre) - middle) - width * 0.5f; }, color);
+    FillWithin([=](glm::vec2 p) { return std::abs(glm::distance(p, centre) - middle) - width * 0.5f; }, color,
+               centre - outerRadius, centre + outerRadius);
 }
 
 void SpritePainter::RoundedRect(glm::vec2 min, glm::vec2 max, float radius, glm::vec4 color) {
     const glm::vec2 centre = (min + max) * 0.5f;
     const glm::vec2 half = (max - min) * 0.5f - glm::vec2(radius);
-    Fill(
+    FillWithin(
         [=](glm::vec2 p) {
             const glm::vec2 q = glm::abs(p - centre) - half;
             return glm::length(glm::max(q, glm::vec2(0.0f))) + std::min(std::max(q.x, q.y), 0.0f) - radius;
         },
-        color);
+        color, min, max);
 }
 
 void SpritePainter::Polygon(std::span<const glm::vec2> corners, glm::vec4 color) {
+    if (corners.empty()) return;
     std::vector<glm::vec2> points(corners.begin(), corners.end());
-    Fill(
+    glm::vec2 low(std::numeric_limits<float>::max());
+    glm::vec2 high(std::numeric_limits<float>::lowest());
+    for (const glm::vec2 corner : points) {
+        low = glm::min(low, corner);
+        high = glm::max(high, corner);
+    }
+    FillWithin(
         [&points](glm::vec2 p) {
             // Distance to the nearest edge, negative when inside every edge's half plane.
             float nearest = std::numeric_limits<float>::max();
@@ -66,7 +87,7 @@ void SpritePainter::Polygon(std::span<const glm::vec2> corners, glm::vec4 color)
             }
             return inside ? -nearest : nearest;
         },
-        color);
+        color, low, high);
 }
 
 void SpritePainter::SoftDisc(glm::vec2 centre, float radius, glm::vec4 color) {

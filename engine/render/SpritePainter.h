@@ -14,10 +14,14 @@ class SpritePainter {
 
     // Covers the pixels where the distance function is negative with the colour.
     void Fill(const std::function<float(glm::vec2)>& signedDistance, glm::vec4 color);
+    // As Fill, for a shape known to lie within the pixel box [min, max]: only those pixels
+    // are visited, so many small shapes on one picture stay cheap.
+    void FillWithin(const std::function<float(glm::vec2)>& signedDistance, glm::vec4 color, glm::vec2 min,
+                    glm::vec2 max);
     void Disc(glm::vec2 centre, float radius, glm::vec4 color);
     void Ring(glm::vec2 centre, float outerRadius, float width, glm::vec4 color);
     void RoundedRect(glm::vec2 min, glm::vec2 max, float radius, glm::vec4 color);
-    // A convex polygon, corners in either order.
+    // A convex polygon, corners in either order. Costs only the pixels around its corners.
     void Polygon(std::span<const glm::vec2> corners, glm::vec4 color);
     // A disc whose alpha falls off smoothly from the centre to the radius.
     void SoftDisc(glm::vec2 centre, float radius, glm::vec4 color);

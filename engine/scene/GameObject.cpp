@@ -1,5 +1,8 @@
 #include "engine/scene/GameObject.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "engine/scene/Scene.h"
 
 GameObject::GameObject(Scene& scene, std::string name)
@@ -17,6 +20,19 @@ void GameObject::AdoptComponent(std::unique_ptr<Component> component) {
     Component& c = *component;
     components_.push_back(std::move(component));
     c.Attach(*this);
+}
+
+void GameObject::RemoveComponent(Component& component) {
+    const auto it = std::find_if(components_.begin(), components_.end(),
+                                 [&component](const auto& owned) { return owned.get() == &component; });
+    if (it == components_.end())
+        throw std::logic_error("RemoveComponent: the component is not on '" + name_ + "'");
+    std::unique_ptr<Component> removed = std::move(*it);
+    components_.erase(it);
+    removed->StopAllRoutines();
+    removed->SetEnabled(false);
+    removed->OnDestroy();
+    scene_->FreeAtFrameEnd(std::move(removed));
 }
 
 void GameObject::OnParentChanged() {

@@ -44,6 +44,12 @@ class GameObject {
         return component;
     }
 
+    // Takes a component of this object off it, as destroying the object would: its routines
+    // end, it stops ticking (OnDisable when it was live) and gets OnDestroy. It is freed at the
+    // end of the frame, so a component may remove itself. Not a component of this object: a
+    // programming error.
+    void RemoveComponent(Component& component);
+
     template <class T>
     T* GetComponent() const {
         for (const auto& c : components_)

@@ -12,6 +12,7 @@ Scene::~Scene() {
     for (auto& object : objects_)
         for (auto& c : object->components_) c->OnDestroy();
     routines_.StopAll();
+    removedComponents_.clear();
     objects_.clear();
     systems_.clear();
 }
@@ -115,7 +116,12 @@ void Scene::Compact(TickList list) {
     tickListDirty_[list] = false;
 }
 
+void Scene::FreeAtFrameEnd(std::unique_ptr<Component> component) {
+    removedComponents_.push_back(std::move(component));
+}
+
 void Scene::FlushDestroyed() {
+    removedComponents_.clear();
     if (destroyQueue_.empty()) return;
     std::vector<GameObject*> doomed;
     for (std::size_t i = 0; i < destroyQueue_.size(); ++i) {

@@ -7,12 +7,12 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/math/Random.h"
 #include "engine/routine/RoutineScheduler.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Log.h"
 #include "engine/scene/SceneSystem.h"
 #include "engine/scene/Time.h"
-#include "engine/math/Random.h"
 #include "engine/tween/TweenManager.h"
 
 // Owns the scene objects and runs one frame at a time:
@@ -64,6 +64,7 @@ class Scene {
 
   private:
     friend class Component;
+    friend class GameObject;
     enum TickList { kFixed, kUpdate, kLate, kTickListCount };
 
     void Register(Component& c);
@@ -74,6 +75,8 @@ class Scene {
     void Compact(TickList list);
     void RunPhysicsCatchUp(double targetTime);
     void FlushDestroyed();
+    // A component taken off its object lives on until the frame ends.
+    void FreeAtFrameEnd(std::unique_ptr<Component> component);
 
     Time time_;
     Log log_;
@@ -86,5 +89,6 @@ class Scene {
     bool tickListDirty_[kTickListCount] = {};
     std::vector<Component*> pendingStarts_;
     std::vector<GameObject*> destroyQueue_;
+    std::vector<std::unique_ptr<Component>> removedComponents_;
     std::vector<std::unique_ptr<GameObject>> objects_;
 };

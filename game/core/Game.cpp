@@ -10,6 +10,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DirectionalLight.h"
+#include "engine/render/SpriteLibrary.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioSetup.h"
 #include "game/camera/CameraFollower.h"
@@ -21,6 +22,7 @@
 #include "game/core/PoolManager.h"
 #include "game/data/SettingsLoader.h"
 #include "game/economy/EconomyManager.h"
+#include "game/player/MotorcycleIcons.h"
 #include "game/player/MotorcycleLooksCheck.h"
 #include "game/player/MotorcycleMeshes.h"
 #include "game/player/MotorcyclePalette.h"
@@ -97,14 +99,19 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     game->town_ = builder.Build(game->layout_);
     GameLayers::ConfigureLayerCollisions(game->scene_.System<PhysicsWorld>());
     // Couriers spawned at start-up need the walkable mesh already.
-    const NavBakeResult bake = game->scene_.System<NavMeshWorld>().Bake(NavigationOf(game->town_));
+    NavMeshWorld& navigation = game->scene_.System<NavMeshWorld>();
+    if (options.navCacheFolder) navigation.UseBakeCache(*options.navCacheFolder);
+    const NavBakeResult bake = navigation.Bake(NavigationOf(game->town_));
     if (!bake.Ok())
         return {nullptr, {{"", townFile.string() + ": the walkable mesh cannot be baked: " + bake.error}}};
     LevelManager& level = *game->managerObject_->GetComponent<LevelManager>();
     WireTownSites(game->town_, level, game->libraries_, game->assets_.gameSettings);
     level.currentPlayer = &BuildRider(*game->town_.player, game->libraries_, game->services_.audio);
     UIManager& ui = *game->managerObject_->GetComponent<UIManager>();
-    ui.settingsUI = &BuildSettingsUI(BuildGameUI(game->scene_, ui), game->services_);
+    ui.settingsUI =
+        &BuildSettingsUI(BuildGameUI(game->scene_, ui, game->assets_.gameSettings), game->services_);
+    RegisterMotorcycleIcons(game->scene_.System<SpriteLibrary>(),
+                            game->assets_.gameSettings.motorcycleProperties, game->meshes_, game->materials_);
     return {std::move(game), {}};
 }
 

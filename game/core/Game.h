@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/platform/DataFolder.h"
@@ -27,6 +28,8 @@ struct GameOptions {
     std::filesystem::path townFile;
     std::filesystem::path dataFolder;
     std::uint64_t seed = 1;
+    // Where baked walkable meshes are kept between runs; none bakes every time.
+    std::optional<std::filesystem::path> navCacheFolder;
     // Changes the settings after they were read and checked, before anything uses them (tests).
     std::function<void(SettingsAssets&)> adjustSettings;
 };

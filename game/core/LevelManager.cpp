@@ -7,6 +7,7 @@
 #include "engine/platform/FileError.h"
 #include "engine/platform/json/Json.h"
 #include "engine/scene/GameObject.h"
+#include "game/caravan/CaravanRV.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/OPrefabInfo.h"
@@ -15,11 +16,13 @@
 #include "game/data/Constants.h"
 #include "game/data/GameSettings.h"
 #include "game/economy/EconomyManager.h"
+#include "game/picnic/PicnicCaravan.h"
 #include "game/player/PlayerController.h"
 #include "game/town/Area.h"
 #include "game/town/Building.h"
 #include "game/town/PizzaShop.h"
 #include "game/util/Extensions.h"
+#include "game/vendor/VendorAI.h"
 
 namespace {
 const std::string kPlayerFile = "/PlayerData.json";
@@ -103,15 +106,15 @@ void LevelManager::SetLevel() {
     SetAreas();
     SetBuildings();
     // 7. The vendor, with the first area's record as that area holds it now.
-    //    Call site for VendorAI: vendorAI->Initialize(*gameSettings, vendorData, areas.front()->AreaData());
+    vendorAI->Initialize(*gameSettings, vendorData, areas.front()->AreaData());
     // 8. The rider sets itself up from playerData and points the camera at itself.
     currentPlayer->ResetBehaviour();
     // 9. The pizza shop resets its hire slot and spawns a courier per hired slot.
     currentPizzaShop->ResetBehaviour();
     // 10. The caravan RV does the same for its staff and starts its customers.
-    //    Call site for CaravanRV: currentCaravanRV->ResetBehaviour();
-    // 11. The picnic caravan.
-    //    Call site for PicnicCaravan: currentPicnicCaravan->Initialize();
+    currentCaravanRV->ResetBehaviour();
+    // 11. The picnic caravan opens when its area is unlocked.
+    currentPicnicCaravan->Initialize();
 }
 
 void LevelManager::SetAreas() {

@@ -1,8 +1,6 @@
 #include "game/player/PlayerTrigger.h"
 
 #include <array>
-#include <stdexcept>
-#include <string>
 #include <string_view>
 #include <utility>
 
@@ -10,6 +8,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/audio/Vibrator.h"
+#include "game/caravan/CaravanRV.h"
+#include "game/caravan/CaravanRVSlot.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/data/Constants.h"
@@ -19,11 +19,14 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerPizzaController.h"
 #include "game/player/PlayerVisuals.h"
+#include "game/player/UpgradeGarage.h"
 #include "game/stacking/Stacker.h"
 #include "game/town/Area.h"
 #include "game/town/Building.h"
 #include "game/town/PizzaShop.h"
 #include "game/town/PizzaShopSlot.h"
+#include "game/town/ZoneSite.h"
+#include "game/vendor/VendorAI.h"
 
 namespace {
 using Zone = PlayerTrigger::Zone;
@@ -38,15 +41,6 @@ constexpr std::array<std::pair<std::string_view, Zone>, 8> kZoneTags{{
     {Constants::Tags::CaravanRVSlot, Zone::CaravanRVSlot},
     {Constants::Tags::CaravanRV, Zone::CaravanRV},
 }};
-
-// The site of a zone sits on the zone's object or one of its parents; a zone without one is a
-// scene-authoring error.
-template <class Site>
-Site& SiteInParents(const Collider& zone) {
-    Site* site = zone.gameObject().GetComponentInParent<Site>();
-    if (!site) throw std::logic_error("zone \"" + zone.gameObject().Name() + "\" has no site component");
-    return *site;
-}
 
 const LevelManager& Level() {
     return GameManager::Instance()->LevelManager();
@@ -98,19 +92,24 @@ bool PlayerTrigger::EnterSite(Zone zone, Collider& other) {
         case Zone::PizzaShopSlot:
             enteredPizzaShopSlot = &SiteInParents<PizzaShopSlot>(other);
             return !enteredPizzaShopSlot->IsInside();
+        case Zone::CaravanRVSlot:
+            enteredCaravanRVSlot = &SiteOnZone<CaravanRVSlot>(other);
+            return !enteredCaravanRVSlot->IsInside();
+        case Zone::CaravanRV:
+            enteredCaravanRV = &SiteInParents<CaravanRV>(other);
+            enteredCaravanRV->PlayerEntered(true);
+            return true;
+        case Zone::UpgradeGarage:
+            enteredUpgradeGarage = &SiteInParents<UpgradeGarage>(other);
+            return !enteredUpgradeGarage->IsInside();
         case Zone::AreaUnlock:
             enteredArea = &SiteInParents<Area>(other);
             enteredArea->PlayerEntered(true);
             return true;
-        // Connected by the issues that build these sites: the garage and the caravan RV's slot
-        // (stop here while IsInside; the slot is looked for on the zone's own object only),
-        // the vendor and the caravan RV (PlayerEntered(true)). Until then they are ignored
-        // like any other tag.
-        case Zone::UpgradeGarage:
         case Zone::Vendor:
-        case Zone::CaravanRVSlot:
-        case Zone::CaravanRV:
-            return false;
+            enteredVendor = &SiteInParents<VendorAI>(other);
+            enteredVendor->PlayerEntered(true);
+            return true;
     }
     return false;
 }
@@ -126,14 +125,20 @@ void PlayerTrigger::StaySite(Zone zone, Collider& other) {
         case Zone::PizzaShopSlot:
             if (enteredPizzaShopSlot) OpenHireSlot();
             return;
+        case Zone::CaravanRVSlot:
+            if (enteredCaravanRVSlot) OpenCaravanRVHireSlot();
+            return;
+        case Zone::CaravanRV:
+            if (enteredCaravanRV) CollectTakings();
+            return;
+        case Zone::UpgradeGarage:
+            if (enteredUpgradeGarage) OpenUpgradeGarage();
+            return;
         case Zone::AreaUnlock:
             if (enteredArea && !enteredArea->isUnlocked) Buy(*enteredArea);
             return;
-        // Connected by the issues that build these sites (see EnterSite).
-        case Zone::UpgradeGarage:
         case Zone::Vendor:
-        case Zone::CaravanRVSlot:
-        case Zone::CaravanRV:
+            if (enteredVendor && !enteredVendor->isUnlocked) Buy(*enteredVendor);
             return;
     }
 }
@@ -152,15 +157,25 @@ void PlayerTrigger::ExitSite(Zone zone) {
             if (enteredPizzaShopSlot) enteredPizzaShopSlot->PlayerExited();
             enteredPizzaShopSlot = nullptr;
             return;
+        case Zone::CaravanRVSlot:
+            if (enteredCaravanRVSlot) enteredCaravanRVSlot->PlayerExited();
+            enteredCaravanRVSlot = nullptr;
+            return;
+        case Zone::CaravanRV:
+            if (enteredCaravanRV) enteredCaravanRV->PlayerEntered(false);
+            enteredCaravanRV = nullptr;
+            return;
+        case Zone::UpgradeGarage:
+            if (enteredUpgradeGarage) enteredUpgradeGarage->PlayerExited();
+            enteredUpgradeGarage = nullptr;
+            return;
         case Zone::AreaUnlock:
             if (enteredArea) enteredArea->PlayerEntered(false);
             enteredArea = nullptr;
             return;
-        // Connected by the issues that build these sites (see EnterSite).
-        case Zone::UpgradeGarage:
         case Zone::Vendor:
-        case Zone::CaravanRVSlot:
-        case Zone::CaravanRV:
+            if (enteredVendor) enteredVendor->PlayerEntered(false);
+            enteredVendor = nullptr;
             return;
     }
 }
@@ -210,14 +225,42 @@ void PlayerTrigger::Buy(Site& site) {
     Finish();
 }
 
-void PlayerTrigger::OpenHireSlot() {
-    if (enteredPizzaShopSlot->IsInside() || enteredPizzaShopSlot->CheckIsAllStaffsHired()) return;
+// The hire slots and the garage open their panel once the rider has stood there long enough;
+// while its panel is open (IsInside) a site does not charge again.
+template <class Site>
+void PlayerTrigger::ChargeThenEnter(Site& site) {
     const float wait = Level().GameSettings().SlotWaitDuration;
     Charge(wait);
     if (timer <= wait) return;
-    enteredPizzaShopSlot->PlayerEntered();
+    site.PlayerEntered();
     timer = 0.0f;
     ResetBar();
+}
+
+void PlayerTrigger::OpenHireSlot() {
+    if (enteredPizzaShopSlot->IsInside() || enteredPizzaShopSlot->CheckIsAllStaffsHired()) return;
+    ChargeThenEnter(*enteredPizzaShopSlot);
+}
+
+void PlayerTrigger::OpenCaravanRVHireSlot() {
+    if (enteredCaravanRVSlot->IsInside() || enteredCaravanRVSlot->CheckIsAllStaffsHired()) return;
+    ChargeThenEnter(*enteredCaravanRVSlot);
+}
+
+void PlayerTrigger::OpenUpgradeGarage() {
+    if (enteredUpgradeGarage->IsInside()) return;
+    ChargeThenEnter(*enteredUpgradeGarage);
+}
+
+// The enough flag was set on entry: a till that fills while the rider stands there is not
+// collected until the rider comes back, and an emptied one keeps collecting what comes in.
+void PlayerTrigger::CollectTakings() {
+    if (!enteredCaravanRV->IsPlayersContentEnough()) return;
+    const float wait = Level().GameSettings().SlotWaitDuration;
+    Charge(wait);
+    if (timer <= wait) return;
+    Finish();
+    enteredCaravanRV->GetMoney();
 }
 
 void PlayerTrigger::Charge(float threshold) {

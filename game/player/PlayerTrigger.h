@@ -78,7 +78,13 @@ class PlayerTrigger : public Component {
     // pays the whole price.
     template <class Site>
     void Buy(Site& site);
+    template <class Site>
+    void ChargeThenEnter(Site& site);
     void OpenHireSlot();
+    void OpenCaravanRVHireSlot();
+    // Collects the caravan RV's till.
+    void CollectTakings();
+    void OpenUpgradeGarage();
 
     // Adds one physics step to the timer and shows timer / threshold on the bar.
     void Charge(float threshold);

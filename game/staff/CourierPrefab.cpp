@@ -1,132 +1,21 @@
 #include "game/staff/CourierPrefab.h"
 
-#include <glm/vec3.hpp>
-#include <string>
-#include <utility>
-#include <vector>
-
-#include "engine/anim/Animator.h"
-#include "engine/nav/NavAgent.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/RigidBody.h"
-#include "engine/render/MaterialLibrary.h"
-#include "engine/render/MeshLibrary.h"
-#include "engine/scene/Scene.h"
-#include "game/core/PrefabFactory.h"
 #include "game/core/PrefabIds.h"
-#include "game/stacking/Stacker.h"
 #include "game/staff/CourierAI.h"
 #include "game/staff/CourierAnimatorController.h"
 #include "game/staff/CourierTrigger.h"
-#include "game/town/LookBuilder.h"
+#include "game/staff/ScooterCourierBuilder.h"
 
 namespace CourierPrefab {
 
 namespace {
-
-constexpr glm::vec3 kBodySize{0.7f, 1.6f, 1.7f};
-constexpr glm::vec3 kBodyCenter{0.0f, 0.8f, 0.0f};
-// The bottom box rides on the rack behind the seat.
-constexpr glm::vec3 kFollowTargetPosition{0.0f, 1.2f, -0.9f};
-constexpr float kAgentRadius = 0.5f;
-constexpr float kAgentAcceleration = 12.0f;
-
-struct Part {
-    const char* mesh;
-    glm::vec3 position;
-    std::vector<const char*> materials;
-    glm::vec3 scale{1.0f};
-};
-
-// The scooter of the rider's first motorcycle, in the shop's red, and a rider in the shop's
-// white shirt and red helmet: couriers read apart from the player at a glance.
-const std::vector<Part>& ScooterParts() {
-    static const std::vector<Part> parts{
-        {"BackWheel", {0, 0.26f, -0.5f}, {"Rubber", "Silver"}, glm::vec3(0.7f)},
-        {"FrontWheel", {0, 0.26f, 0.62f}, {"Rubber", "Silver"}, glm::vec3(0.7f)},
-        {"HandleBar", {0, 1.05f, 0.5f}, {"CherryRed", "Chrome"}},
-        {"VespaBody", {0, 0.5f, -0.25f}, {"CherryRed"}},
-        {"VespaLegShield", {0, 0.62f, 0.45f}, {"CherryRed"}},
-        {"VespaSeat", {0, 0.82f, -0.25f}, {"Black"}},
-        {"Headlight", {0, 1.12f, 0.58f}, {"Lamp"}},
-        {"Taillight", {0, 0.72f, -0.78f}, {"BrakeLight"}},
-    };
-    return parts;
-}
-
-const std::vector<Part>& FigureParts() {
-    static const std::vector<Part> parts{
-        {"RiderBody", {0, 0.35f, 0}, {"White"}},
-        {"RiderArms", {0, 0.55f, 0.05f}, {"White"}},
-        {"RiderHead", {0, 0.84f, 0.02f}, {"Skin"}},
-        {"RiderHelmet", {0, 0.9f, 0.0f}, {"CherryRed", "Visor"}},
-    };
-    return parts;
-}
-
-GameObject& Child(GameObject& parent, std::string name, glm::vec3 localPosition = glm::vec3(0.0f)) {
-    GameObject& child = parent.scene().CreateObject(std::move(name), &parent.transform());
-    child.transform().SetLocalPosition(localPosition);
-    return child;
-}
-
-void AddParts(GameObject& parent, const std::vector<Part>& parts, const LookLibraries& libraries) {
-    for (const Part& part : parts) {
-        GameObject& piece = Child(parent, part.mesh, part.position);
-        piece.transform().SetLocalScale(part.scale);
-        MeshRenderer::Materials materials;
-        for (const char* name : part.materials) materials.push_back(libraries.materials.Get(name));
-        ShowMesh(piece, libraries.meshes.Get(part.mesh), std::move(materials));
-    }
-}
-
-Animator& AddFigure(GameObject& courier, const LookLibraries& libraries) {
-    GameObject& figure = Child(courier, "CourierModel", {0.0f, 1.0f, -0.1f});
-    Animator& animator = figure.AddComponent<Animator>();
-    animator.AddStateWithTrigger(std::string(CourierAnimatorController::IdleState));
-    animator.AddStateWithTrigger(std::string(CourierAnimatorController::RidingTrigger));
-    AddParts(figure, FigureParts(), libraries);
-    return animator;
-}
-
-void AddAgent(GameObject& courier) {
-    NavAgent& agent = courier.AddComponent<NavAgent>();
-    agent.SetRadius(kAgentRadius);
-    agent.SetAcceleration(kAgentAcceleration);
-}
-
-// Kinematic: the agent moves the courier, the body only carries it into the zones.
-BoxCollider& AddBody(GameObject& courier) {
-    RigidBody& body = courier.AddComponent<RigidBody>(1.0f);
-    body.SetKinematic(true);
-    body.SetUseGravity(false);
-    return courier.AddComponent<BoxCollider>(kBodySize, kBodyCenter);
-}
-
-void AddStacker(GameObject& courier) {
-    Stacker& stacker = courier.AddComponent<Stacker>();
-    stacker.SetStackHolder(&Child(courier, "StackHolder").transform());
-    stacker.SetFollowTarget(&Child(courier, "FollowTarget", kFollowTargetPosition).transform());
-}
-
-GameObject& Build(Scene& scene, Transform& parent, const LookLibraries& libraries) {
-    GameObject& courier = CreatePrefabRoot(scene, parent, PrefabIds::Courier, Name);
-    AddParts(Child(courier, "Scooter"), ScooterParts(), libraries);
-    AddAgent(courier);
-    BoxCollider& mainCollider = AddBody(courier);
-    AddStacker(courier);
-    courier.AddComponent<CourierTrigger>().mainCollider = &mainCollider;
-    courier.AddComponent<CourierAnimatorController>().animator = &AddFigure(courier, libraries);
-    courier.AddComponent<CourierAI>();
-    return courier;
-}
-
+// The shop's red, and a rider in the shop's white shirt.
+constexpr CourierPaint kPaint{"CherryRed", "White"};
 }  // namespace
 
 void Register(PrefabFactory& factory, const LookLibraries& libraries) {
-    factory.Register(Name, [&libraries](Scene& scene, Transform& parent) -> GameObject& {
-        return Build(scene, parent, libraries);
-    });
+    RegisterScooterCourier<CourierAI, CourierTrigger, CourierAnimatorController>(
+        factory, libraries, PrefabIds::Courier, Name, kPaint);
 }
 
 }  // namespace CourierPrefab

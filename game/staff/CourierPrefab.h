@@ -3,11 +3,8 @@
 class PrefabFactory;
 struct LookLibraries;
 
-// The pizza-shop courier (pool template 4, "Courier"): a small figure on a red scooter made of
-// the motorcycle and rider meshes, with an animator of the states "Vespa Idle" and "Riding
-// Vespa" (each with its trigger), a navigation agent, a kinematic rigid body with one solid
-// body collider (the sites' zones are the triggers, so every zone reports once), and a stacker
-// whose pile rests on a rack behind the seat.
+// The pizza-shop courier (pool template 4, "Courier"): the shared scooter courier in the shop's
+// red and white, with the shop courier's AI, trigger and animation components.
 namespace CourierPrefab {
 
 inline constexpr const char* Name = "Courier";

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/audio/Vibrator.h"
+#include "game/caravan/CaravanRV.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/data/Constants.h"
@@ -111,9 +112,8 @@ int HireUI::Places() {
 }
 
 void HireUI::SpawnCourier(const Structs::StaffProperty& staff) const {
-    if (ServesCaravanRV()) {
-        // Call site for CaravanRV: Level().CurrentCaravanRV()->UnlockCourier(staff);
-        return;
-    }
-    Level().CurrentPizzaShop()->UnlockCourier(staff);
+    if (ServesCaravanRV())
+        Level().CurrentCaravanRV()->UnlockCourier(staff);
+    else
+        Level().CurrentPizzaShop()->UnlockCourier(staff);
 }

@@ -84,12 +84,22 @@ struct BuiltUpgradeGarage {
     BuiltIndicator indicator;
 };
 
+// A seat at the caravan RV: the customer sitting there, the table its pizzas pile on and the
+// point beside it where couriers hand them over.
+struct BuiltRVSeat {
+    TownZone zone;                     // on the customer's object, tag "CaravanRVCustomer"
+    Transform* figure = nullptr;       // the seated customer's model
+    Transform* stackHolder = nullptr;  // on the table
+    Transform* tableTop = nullptr;     // where the bottom box rests
+    BuiltIndicator indicator;          // at the hand-over point; never animated
+};
+
 struct BuiltCaravanRV {
     const TownCaravanRV* layout = nullptr;
     GameObject* object = nullptr;
     TownZone zone;  // tag "CaravanRV"
     BuiltIndicator indicator;
-    std::vector<TownZone> customers;  // one per seat, tag "CaravanRVCustomer"
+    std::vector<BuiltRVSeat> customers;  // one per seat
     std::vector<Transform*> courierSpawnPoints;
     BuiltHireSlot slot;  // tag "CaravanRVSlot"
     GameObject* canGetMoneySprite = nullptr;
@@ -109,7 +119,8 @@ struct BuiltPicnicCaravan {
 
 struct BuiltVendor {
     const TownVendor* layout = nullptr;
-    GameObject* object = nullptr;  // tag "Vendor" on its unlock zone
+    GameObject* object = nullptr;   // tag "Vendor" on its unlock zone
+    GameObject* visuals = nullptr;  // the person with the pushcart
     TownZone unlockZone;
     BuiltIndicator indicator;
     BuiltPriceTag priceTag;

@@ -31,6 +31,7 @@ class TownBuilder {
     BuiltPizzaShop BuildPizzaShop(const TownLayout& layout);
     BuiltUpgradeGarage BuildUpgradeGarage(const TownUpgradeGarage& garage);
     BuiltCaravanRV BuildCaravanRV(const TownLayout& layout);
+    BuiltRVSeat BuildRVSeat(Transform& rv, std::string_view name, const TownPoint& seat);
     BuiltPicnicCaravan BuildPicnicCaravan(const TownLayout& layout);
     BuiltVendor BuildVendor(const TownVendor& vendor);
 

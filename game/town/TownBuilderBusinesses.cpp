@@ -63,13 +63,8 @@ BuiltCaravanRV TownBuilder::BuildCaravanRV(const TownLayout& layout) {
     coin.SetSprite("Coin");
     coin.SetSize({1.5f, 1.5f});
     built.canGetMoneySprite = &marker;
-    for (std::size_t i = 0; i < rv.seats.size(); ++i) {
-        GameObject& customer =
-            Placed(origin, "CaravanRVCustomer" + std::to_string(i), rv.seats[i].position, rv.seats[i].yaw);
-        customer.SetTag(std::string(Constants::Tags::CaravanRVCustomer));
-        Look(Child(customer.transform(), "Chair", {0, 0, 0}), "Chair");
-        built.customers.push_back(ZoneOn(customer, kZoneLift, {2, 2, 2}, true));
-    }
+    for (std::size_t i = 0; i < rv.seats.size(); ++i)
+        built.customers.push_back(BuildRVSeat(origin, "CaravanRVCustomer" + std::to_string(i), rv.seats[i]));
     for (std::size_t i = 0; i < rv.courierSpawnPoints.size(); ++i) {
         const TownPoint& point = rv.courierSpawnPoints[i];
         built.courierSpawnPoints.push_back(
@@ -77,6 +72,26 @@ BuiltCaravanRV TownBuilder::BuildCaravanRV(const TownLayout& layout) {
     }
     built.slot = HireSlot(origin, "CaravanRVSlot", Constants::Tags::CaravanRVSlot, rv.slot);
     built.areaIndex = AreaIndex(layout, rv.area);
+    return built;
+}
+
+// The customer faces its table (local +z); couriers pull up behind the chair, inside the
+// customer's zone.
+BuiltRVSeat TownBuilder::BuildRVSeat(Transform& rv, std::string_view name, const TownPoint& seat) {
+    GameObject& customer = Placed(rv, name, seat.position, seat.yaw);
+    customer.SetTag(std::string(Constants::Tags::CaravanRVCustomer));
+    Transform& place = customer.transform();
+    Look(Child(place, "Chair", {0, 0, 0}), "Chair");
+    GameObject& figure = Child(place, "Figure", {0, 0, 0});
+    Look(figure, "SeatedCustomer");
+    GameObject& table = Child(place, "Table", {0, 0, 1.0f});
+    Look(table, "CafeTable");
+    BuiltRVSeat built;
+    built.zone = ZoneOn(customer, kZoneLift, {2, 2, 2}, true);
+    built.figure = &figure.transform();
+    built.stackHolder = &Child(table.transform(), "StackHolder", {0, 0, 0}).transform();
+    built.tableTop = &Child(table.transform(), "TableTop", {0, 0.95f, 0}).transform();
+    built.indicator = Indicator(place, glm::vec3(0, 0, -1.1f) + kAboveGround, 1.6f);
     return built;
 }
 
@@ -97,7 +112,8 @@ BuiltPicnicCaravan TownBuilder::BuildPicnicCaravan(const TownLayout& layout) {
     for (std::size_t i = 0; i < picnic.seats.size(); ++i) {
         const TownSeat& seat = picnic.seats[i];
         GameObject& sitPoint = Placed(origin, "SitPoint" + std::to_string(i), seat.position, seat.yaw);
-        Look(Child(sitPoint.transform(), "Chair", {0, 0, 0}), "Chair");
+        const char* look = seat.picnicTable ? "PicnicBench" : "Chair";
+        Look(Child(sitPoint.transform(), look, {0, 0, 0}), look);
         built.sitPoints.push_back(&sitPoint);
     }
     built.areaIndex = AreaIndex(layout, picnic.area);
@@ -109,8 +125,12 @@ BuiltVendor TownBuilder::BuildVendor(const TownVendor& vendor) {
     built.layout = &vendor;
     built.object = &Placed(*root_, "Vendor", vendor.position, vendor.yaw);
     Transform& origin = built.object->transform();
-    Look(*built.object, "VendorCart");
-    built.unlockZone = Zone(origin, "UnlockZone", Constants::Tags::Vendor, kZoneLift, {4, 2, 4});
+    // Its own child, so the unlock clip can pulse the look without resizing the vendor's colliders.
+    built.visuals = &Child(origin, "Visuals", {0, 0, 0});
+    Look(*built.visuals, "StreetVendor");
+    // The zone reaches out in front of the cart, over the indicator where the rider stands.
+    built.unlockZone = Zone(origin, "UnlockZone", Constants::Tags::Vendor, glm::vec3(0, 0, 2.2f) + kZoneLift,
+                            {4.5f, 2, 4.6f});
     built.indicator = Indicator(origin, glm::vec3(0, 0, 2.6f) + kAboveGround, 3);
     built.priceTag = PriceTag(origin, {0, 1.6f, 2.6f});
     built.object->SetLayer(GameLayers::Vendor);

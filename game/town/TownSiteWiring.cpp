@@ -1,8 +1,9 @@
 #include "game/town/TownSiteWiring.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/caravan/CaravanRVWiring.h"
 #include "game/core/LevelManager.h"
-#include "game/player/UpgradeGarage.h"
+#include "game/picnic/PicnicCaravanWiring.h"
 #include "game/town/Area.h"
 #include "game/town/AreaWiring.h"
 #include "game/town/Building.h"
@@ -11,6 +12,8 @@
 #include "game/town/PizzaShop.h"
 #include "game/town/PizzaShopSlot.h"
 #include "game/town/PizzaShopWiring.h"
+#include "game/town/UpgradeGarageWiring.h"
+#include "game/vendor/VendorWiring.h"
 
 namespace {
 
@@ -37,9 +40,8 @@ void WireTownSites(BuiltTown& town, LevelManager& level, const LookLibraries& li
     WireBuildings(town, level, libraries, settings);
     // The rider (town.player): PlayerController, then level.currentPlayer.
     WireHireSlotArea(WirePizzaShop(town.pizzaShop, level));
-    // The garage's own issue adds its zone handling and panel to this component.
-    level.SetCurrentUpgradeGarage(&town.upgradeGarage.object->AddComponent<UpgradeGarage>());
-    // The caravan RV (town.caravanRV) with its CaravanRVSlot and customers: level.currentCaravanRV.
-    // The picnic caravan (town.picnicCaravan) with its SitPoints: level.currentPicnicCaravan.
-    // The vendor (town.vendor): level.vendorAI.
+    WireUpgradeGarage(town.upgradeGarage, level);
+    WireCaravanRV(town.caravanRV, level);
+    WirePicnicCaravan(town.picnicCaravan, level);
+    WireVendor(town.vendor, level);
 }

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/player/UpgradeUIBuilder.h"
 #include "game/staff/HireUIBuilder.h"
 #include "game/ui/EconomySprites.h"
 #include "game/ui/EconomyUIBuilder.h"
@@ -18,7 +19,7 @@ namespace {
 constexpr float kJoystickRadius = 160.0f;
 }  // namespace
 
-Canvas& BuildGameUI(Scene& scene, UIManager& manager) {
+Canvas& BuildGameUI(Scene& scene, UIManager& manager, const GameSettings& settings) {
     RegisterHudSprites(scene.System<SpriteLibrary>());
     RegisterEconomySprites(scene.System<SpriteLibrary>());
     Canvas& canvas = UiBuilder::ScreenCanvas(scene, "HUD");
@@ -27,6 +28,7 @@ Canvas& BuildGameUI(Scene& scene, UIManager& manager) {
     manager.inGameUI = &BuildInGameUI(canvas);
     // Before the balance, so the balance stays readable over a panel's dimmed backdrop.
     BuildHirePanels(canvas, manager);
+    BuildUpgradePanel(canvas, manager, settings);
     // After the HUD, so flying money icons pass over the heat gauge.
     manager.economyUI = &BuildEconomyUI(canvas);
     manager.saveNoticeUI = &BuildSaveNotice(canvas);

@@ -1,5 +1,6 @@
 #include "game/ui/UIManager.h"
 
+#include "game/player/UpgradeUI.h"
 #include "game/staff/HireUI.h"
 #include "game/ui/EconomyUI.h"
 #include "game/ui/InGameUI.h"
@@ -10,6 +11,6 @@ void UIManager::Initialize() {
     economyUI->Initialize();
     pizzaShopHireUI->Initialize();
     caravanRVHireUI->Initialize();
-    // The garage's panel, upgradeUI, is initialised here, last, as it joins the game.
+    upgradeUI->Initialize();
     if (settingsUI) settingsUI->Initialize();
 }

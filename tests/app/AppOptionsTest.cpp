@@ -38,3 +38,34 @@ TEST(AppOptionsTest, RejectsBadWindowedRenderOptions) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AppOptionsTest, ReadsTheAutoplayOptions) {
+    const ParsedOptions bot =
+        Parse({"--headless", "--autoplay", "--minutes", "12.5", "--report", "out.html", "--seed", "4"});
+    ASSERT_EQ(bot.error, "");
+    EXPECT_TRUE(bot.options.autoplay);
+    EXPECT_EQ(bot.options.minutes, 12.5f);
+    EXPECT_EQ(bot.options.report, std::filesystem::path("out.html"));
+    EXPECT_FALSE(Parse({"--headless", "--autoplay"}).options.minutes.has_value());
+}
+
+TEST(AppOptionsTest, RejectsAutoplayOptionsThatCannotWork) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"--autoplay"},
+             {"--headless", "--autoplay", "--minutes", "0"},
+             {"--headless", "--autoplay", "--minutes", "-3"},
+             {"--headless", "--autoplay", "--minutes", "nan"},
+             {"--headless", "--autoplay", "--report"},
+             {"--headless", "--minutes", "5"},
+             {"--headless", "--report", "out.html"},
+             {"--headless", "--autoplay", "--script", "a.scenario"},
+         }) {
+        std::string joined;
+        for (const std::string& a : args) joined += a + " ";
+        EXPECT_NE(Parse(args).error, "") << joined;
+    }
+}
+
+}  // namespace

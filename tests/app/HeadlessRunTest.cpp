@@ -35,3 +35,17 @@ TEST(HeadlessRunTest, ASecondOfPlayReportsTheStartUpTimeAndEndsTheSession) {
     EXPECT_TRUE(std::filesystem::exists(folder + "/data/PlayerData.json"));
     std::filesystem::remove_all(folder);
 }
+
+TEST(HeadlessRunTest, AutoplayPrintsItsSummaryAndWritesTheReport) {
+    std::string folder = (std::filesystem::temp_directory_path() / "pizza-rider-autoplay-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const std::string report = folder + "/report.html";
+    const GameRun run = RunGame("--headless --autoplay --minutes 1 --seed 2 --data-dir " + folder +
+                                "/data --report " + report);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("autoplay, seed 2: 1.0 game minutes"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("\rgame 01:00  money "), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("pizzas delivered: "), std::string::npos) << run.output;
+    EXPECT_TRUE(std::filesystem::exists(report));
+    std::filesystem::remove_all(folder);
+}

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,56 @@ TEST(SceneTest, DestroyIsDeferredToEndOfFrame) {
     EXPECT_EQ(journal.back(), "c:destroy");
     EXPECT_TRUE(scene.Objects().empty());
     EXPECT_EQ(scene.Find("A"), nullptr);
+}
+
+// A component that takes itself off its object in its own frame tick, with a routine running.
+struct SelfRemover : Component {
+    std::vector<std::string>* journal;
+    explicit SelfRemover(std::vector<std::string>& j) : Component(Ticks::Update), journal(&j) {}
+    void Start() override {
+        StartRoutine([](std::vector<std::string>* j) -> Routine {
+            for (;;) {
+                j->push_back("routine");
+                co_await WaitFrame{};
+            }
+        }(journal));
+    }
+    void Update() override {
+        journal->push_back("update");
+        gameObject().RemoveComponent(*this);
+        journal->push_back("still here until the frame ends");
+    }
+    void OnDisable() override { journal->push_back("disable"); }
+    void OnDestroy() override { journal->push_back("destroy"); }
+};
+
+TEST(SceneTest, RemovedComponentStopsAtOnceAndIsFreedAtFrameEnd) {
+    std::vector<std::string> journal;
+    std::vector<std::string> otherJournal;
+    Scene scene;
+    GameObject& a = scene.CreateObject("A");
+    Probe& probe = a.AddComponent<Probe>(journal, "p");
+    scene.Frame(kFrame);
+    journal.clear();
+    a.RemoveComponent(probe);
+    EXPECT_EQ(journal, (std::vector<std::string>{"p:disable", "p:destroy"}));
+    EXPECT_EQ(a.GetComponent<Probe>(), nullptr);
+    journal.clear();
+    scene.Frame(kFrame);
+    EXPECT_TRUE(journal.empty());
+    Probe& other = scene.CreateObject("B").AddComponent<Probe>(otherJournal, "b");
+    EXPECT_THROW(a.RemoveComponent(other), std::logic_error);
+
+    a.AddComponent<SelfRemover>(journal);
+    journal.clear();
+    scene.Frame(kFrame);  // starts it; its routine runs up to its first wait
+    scene.Frame(kFrame);
+    EXPECT_EQ(journal, (std::vector<std::string>{"routine", "update", "disable", "destroy",
+                                                 "still here until the frame ends"}));
+    EXPECT_EQ(scene.Routines().RunningCount(), 0u);
+    a.SetActive(false);
+    a.SetActive(true);
+    EXPECT_TRUE(a.Components().empty());
 }
 
 TEST(SceneTest, ComponentLookupInParentsAndChildren) {

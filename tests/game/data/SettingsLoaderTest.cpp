@@ -176,7 +176,7 @@ TEST(SettingsLoaderTest, ReportsEachContentFaultOnceWithFileFieldAndValue) {
          "[0,0,30,50,80,120,170,230,300,400,520,680]"},
         {"area id without price", [](SettingsAssets&, TownSites& t) { t.areaIds.push_back(-1); },
          "content/settings.json: gameSettings.areaUnlockPricesByIds: no price for area id -1, found "
-         "[0,250,700,1600]"},
+         "[0,250,700,1200]"},
         {"staff slot without price",
          [](SettingsAssets& a, TownSites&) { a.gameSettings.staffUnlockPrices.pop_back(); },
          "content/settings.json: gameSettings.staffUnlockPrices: needs an entry for each of the 3 staff "

@@ -13,6 +13,7 @@
 #include "game/player/PlayerVisuals.h"
 #include "game/stacking/Stacker.h"
 #include "game/town/Building.h"
+#include "tests/game/ZoneCharging.h"
 
 bool DeliveryFixture::StartDelivery(Tuning tuning) {
     return StartGame([tuning](SettingsAssets& a) {
@@ -52,6 +53,9 @@ Collider& DeliveryFixture::ShopZone() {
 Collider& DeliveryFixture::SlotZone() {
     return *Town().pizzaShop.slot.zone.object->GetComponent<Collider>();
 }
+Collider& DeliveryFixture::GarageZone() {
+    return *Town().upgradeGarage.zone.object->GetComponent<Collider>();
+}
 Collider& DeliveryFixture::ZoneOf(const Building& building) {
     for (const BuiltBuilding& built : Town().buildings)
         if (built.object == &building.gameObject()) return *built.zone.object->GetComponent<Collider>();
@@ -77,20 +81,13 @@ void DeliveryFixture::TakeBoxes(int count) {
 }
 
 void DeliveryFixture::StandStep(Collider& zone) {
-    Trigger().FixedUpdate();
-    Trigger().OnTriggerStay(zone);
+    ZoneCharging::StandStep(Trigger(), zone);
 }
 
 void DeliveryFixture::StandSteps(Collider& zone, int steps) {
-    for (int i = 0; i < steps; ++i) StandStep(zone);
+    ZoneCharging::StandSteps(Trigger(), zone, steps);
 }
 
 int DeliveryFixture::StepsToExceed(float threshold) {
-    float timer = 0.0f;
-    int steps = 0;
-    while (!(timer > threshold)) {
-        timer += Time::kFixedDeltaTime;
-        ++steps;
-    }
-    return steps;
+    return ZoneCharging::StepsToExceed(threshold);
 }

@@ -40,6 +40,7 @@ class DeliveryFixture : public GameFixture {
 
     Collider& ShopZone();
     Collider& SlotZone();
+    Collider& GarageZone();
     Collider& ZoneOf(const Building& building);
     // Unlocked in the test town's settings: buildings 0 and 1.
     Building& BuildingWithId(int id);

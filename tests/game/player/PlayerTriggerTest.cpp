@@ -9,6 +9,8 @@
 #include "game/data/CurrencyType.h"
 #include "game/economy/EconomyManager.h"
 #include "game/player/PlayerController.h"
+#include "game/player/UpgradeGarage.h"
+#include "game/player/UpgradeUI.h"
 #include "game/stacking/Stacker.h"
 #include "game/staff/HireUI.h"
 #include "game/town/Area.h"
@@ -226,6 +228,53 @@ TEST_F(PlayerTriggerFixture, TheHireSlotOpensItsPanelOnceUntilTheRiderLeavesAndC
     Trigger().OnTriggerEnter(SlotZone());
     StandSteps(SlotZone(), wait);
     EXPECT_TRUE(panelObject.ActiveSelf()) << "shown again after leaving and coming back";
+}
+
+TEST_F(PlayerTriggerFixture, TheGarageOpensTheUpgradePanelOnceUntilTheRiderLeavesAndComesBack) {
+    ASSERT_TRUE(StartDelivery({.slotWait = 0.5f}));
+    UpgradeGarage& garage = *Level().CurrentUpgradeGarage();
+    const GameObject& panel = *Manager().UIManager().upgradeUI->baseUI;
+    const int wait = StepsToExceed(0.5f);
+    const int pulses = haptics.PulseCount();
+
+    Trigger().OnTriggerEnter(GarageZone());
+    EXPECT_EQ(Trigger().enteredUpgradeGarage, &garage);
+    EXPECT_EQ(haptics.PulseCount(), pulses + 1) << "entering the zone";
+    StandSteps(GarageZone(), wait - 1);
+    EXPECT_FALSE(panel.ActiveSelf());
+    EXPECT_GT(Bar(), 0.9f);
+    StandStep(GarageZone());
+    EXPECT_TRUE(panel.ActiveSelf());
+    EXPECT_TRUE(garage.IsInside());
+    EXPECT_EQ(Bar(), 0.0f);
+    EXPECT_EQ(Trigger().Timer(), 0.0f);
+    EXPECT_EQ(haptics.PulseCount(), pulses + 2) << "opening the panel";
+
+    Manager().UIManager().upgradeUI->ClosePanelButton_OnClick();  // closed on the spot
+    StandSteps(GarageZone(), 2 * wait);
+    EXPECT_FALSE(panel.ActiveSelf());
+    EXPECT_EQ(Trigger().Timer(), 0.0f);
+    Trigger().OnTriggerEnter(GarageZone());  // a second collider of the rider comes in
+    StandSteps(GarageZone(), 2 * wait);
+    EXPECT_FALSE(panel.ActiveSelf());
+
+    Trigger().OnTriggerExit(GarageZone());
+    Trigger().OnTriggerExit(GarageZone());
+    EXPECT_FALSE(garage.IsInside());
+    EXPECT_EQ(Trigger().enteredUpgradeGarage, nullptr);
+    EXPECT_FALSE(panel.ActiveSelf()) << "leaving does not open or close anything";
+    Trigger().OnTriggerEnter(GarageZone());
+    StandSteps(GarageZone(), wait);
+    EXPECT_TRUE(panel.ActiveSelf()) << "shown again after leaving and coming back";
+}
+
+TEST_F(PlayerTriggerFixture, LeavingTheGarageKeepsItsPanelOpen) {
+    ASSERT_TRUE(StartDelivery({.slotWait = 0.5f}));
+    Trigger().OnTriggerEnter(GarageZone());
+    StandSteps(GarageZone(), StepsToExceed(0.5f));
+    Trigger().OnTriggerExit(GarageZone());
+    EXPECT_TRUE(Manager().UIManager().upgradeUI->baseUI->ActiveSelf());
+    EXPECT_FALSE(Level().CurrentUpgradeGarage()->IsInside());
 }
 
 TEST_F(PlayerTriggerFixture, AFullyStaffedSlotDoesNotCharge) {

@@ -189,3 +189,35 @@ TEST_F(DefaultTownTest, TheVendorWalksTheTownsLoopInsideTheStartArea) {
     for (glm::vec3 waypoint : settings.vendorWaypointsInWorldSpace)
         EXPECT_TRUE(Inside(*start->layout, waypoint));
 }
+
+// The vendor walks the walkable mesh's paths between its waypoints; along the whole loop it
+// must come back to every waypoint and pass through the "VendorBuilding" zone of every building
+// of the start area.
+TEST_F(DefaultTownTest, TheVendorsLoopIsWalkableAndPassesEveryBuildingOfTheStartArea) {
+    const NavMeshWorld& nav = GetScene().System<NavMeshWorld>();
+    const std::vector<glm::vec3>& loop = Settings().vendorWaypointsInWorldSpace;
+    ASSERT_GE(loop.size(), 2u);
+    std::vector<glm::vec3> walked;
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        const glm::vec3 to = loop[(i + 1) % loop.size()];
+        const std::vector<glm::vec3> corners = nav.FindPath(loop[i], to);
+        ASSERT_FALSE(corners.empty());
+        EXPECT_LT(glm::distance(corners.back(), to), 1.0f) << "waypoint " << (i + 1) % loop.size();
+        for (std::size_t c = 1; c < corners.size(); ++c)
+            for (float t = 0; t < 1; t += 0.05f) walked.push_back(glm::mix(corners[c - 1], corners[c], t));
+    }
+    const BuiltArea& start = *std::find_if(Town().areas.begin(), Town().areas.end(),
+                                           [](const BuiltArea& area) { return area.layout->unlocked; });
+    int passed = 0;
+    for (const BuiltBuilding& building : Town().buildings) {
+        if (!Inside(*start.layout, building.layout->position)) continue;
+        const TownZone& zone = building.vendorZone;
+        const bool crossed = std::any_of(walked.begin(), walked.end(), [&zone](glm::vec3 point) {
+            const glm::vec3 local = zone.object->transform().InverseTransformPoint(point) - zone.center;
+            return std::abs(local.x) < zone.size.x / 2 && std::abs(local.z) < zone.size.z / 2;
+        });
+        EXPECT_TRUE(crossed) << "building " << building.layout->id;
+        ++passed;
+    }
+    EXPECT_GE(passed, 6);
+}

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/data/GameSettings.h"
 #include "game/player/JoystickInput.h"
 #include "game/ui/EconomyUI.h"
 #include "game/ui/GameUIBuilder.h"
@@ -22,12 +23,13 @@ class GameUILayoutTest : public testing::TestWithParam<Screen> {
   protected:
     GameUILayoutTest() {
         scene.System<EventSystem>().SetScreenSize(GetParam().size);
-        BuildGameUI(scene, manager);
+        BuildGameUI(scene, manager, settings);
         // The HUD's part of the UI manager's start-up; the balance display needs a running ledger.
         manager.inGameUI->Initialize();
         hud = manager.inGameUI;
     }
 
+    GameSettings settings;
     Scene scene;
     UIManager& manager = scene.CreateObject("GameManager").AddComponent<UIManager>();
     InGameUI* hud = nullptr;

@@ -1,0 +1,74 @@
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "app/FullTownSave.h"
+#include "app/GameSession.h"
+#include "bench/AllocationCounter.h"
+#include "game/economy/MoneyBurst.h"
+
+namespace {
+
+constexpr int kWarmUpFrames = 60 * 60;  // a game minute: couriers out, guests seated
+constexpr int kLoosePickUps = 100;
+
+std::filesystem::path MakeScratchFolder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "pizza-rider-frame-XXXXXX").string();
+    return mkdtemp(pattern.data()) ? pattern : throw std::runtime_error("mkdtemp failed");
+}
+
+// The fully bought town with loose pick-ups, as `--headless --bench` measures it, warmed up.
+class FullTown {
+  public:
+    FullTown() {
+        options_.dataDir = root_ / "data";
+        WriteSave();
+        session_.emplace(options_, GameSession::Sound::Silent, PrintToStderr);
+        if (!session_->CreateGame([](SettingsAssets& a) { AllowLoosePickUps(a, kLoosePickUps); }))
+            throw std::runtime_error("the fully bought town does not start");
+        Get().Start();
+        MoneyBurst::Pay({0.0f, 0.0f, 0.0f}, kLoosePickUps);
+        for (int i = 0; i < kWarmUpFrames; ++i) Frame();
+    }
+    ~FullTown() {
+        Get().Quit();
+        session_.reset();
+        std::filesystem::remove_all(root_);
+    }
+    FullTown(const FullTown&) = delete;
+    FullTown& operator=(const FullTown&) = delete;
+
+    Game& Get() { return session_->GetGame(); }
+    void Frame() { Get().Frame(options_.frameTime); }
+
+  private:
+    // A first start writes a fresh save, which is then rewritten with everything bought.
+    void WriteSave() {
+        GameSession fresh(options_, GameSession::Sound::Silent, PrintToStderr);
+        if (!fresh.CreateGame()) throw std::runtime_error("the town does not start");
+        fresh.GetGame().Start();
+        fresh.GetGame().Quit();
+        DataFolder folder = fresh.Folder();
+        WriteFullTownSave(fresh.GetGame(), folder);
+    }
+
+    std::filesystem::path root_ = MakeScratchFolder();
+    AppOptions options_;
+    std::optional<GameSession> session_;
+};
+
+// One steady-state frame of the whole game; `allocsPerFrame` should stay at zero.
+void BM_FullTownFrame(benchmark::State& state) {
+    FullTown town;
+    const std::uint64_t before = bench::AllocationCount();
+    for (auto _ : state) town.Frame();
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["allocsPerFrame"] = static_cast<double>(bench::AllocationCount() - before) / frames;
+}
+BENCHMARK(BM_FullTownFrame)->Unit(benchmark::kMicrosecond)->Iterations(60 * 30);
+
+}  // namespace

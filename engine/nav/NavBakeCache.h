@@ -1,0 +1,28 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "engine/nav/NavBakeInput.h"
+
+// Baked navigation tiles kept on disk between runs, one file per bake input, so a start with
+// an unchanged town reads its mesh instead of baking it. A missing, unreadable or stale file is
+// only a miss; the bake runs and the file is written again.
+class NavBakeCache {
+  public:
+    explicit NavBakeCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    // $XDG_CACHE_HOME/pizza-rider, else ~/.cache/pizza-rider; none without either variable.
+    static std::optional<std::filesystem::path> DefaultFolder();
+    // Changes with any value the bake reads, and with the cache's own format.
+    static std::uint64_t KeyOf(const NavBakeInput& input);
+
+    std::optional<std::vector<unsigned char>> Load(std::uint64_t key) const;
+    // Best effort: a cache that cannot be written costs the next start a bake, nothing more.
+    void Store(std::uint64_t key, const std::vector<unsigned char>& tile) const;
+
+  private:
+    std::filesystem::path FileOf(std::uint64_t key) const;
+    std::filesystem::path folder_;
+};

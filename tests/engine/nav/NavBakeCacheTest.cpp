@@ -1,0 +1,66 @@
+#include "engine/nav/NavBakeCache.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <fstream>
+
+#include "engine/nav/NavMeshBaker.h"
+#include "tests/engine/nav/NavTestScene.h"
+
+namespace {
+
+class NavBakeCacheTest : public testing::Test {
+  protected:
+    static std::filesystem::path MakeFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "nav-cache-XXXXXX").string();
+        return mkdtemp(pattern.data()) ? pattern : throw std::runtime_error("mkdtemp failed");
+    }
+    ~NavBakeCacheTest() override { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path folder = MakeFolder();
+    NavBakeInput input = NavTestScene::Ground(20.0f, {NavBox{glm::vec3(-8, 0, 0), glm::vec3(2, 1, 2), 0.0f}});
+};
+
+TEST_F(NavBakeCacheTest, KeyChangesWithEveryBakeValue) {
+    const std::uint64_t key = NavBakeCache::KeyOf(input);
+    EXPECT_EQ(NavBakeCache::KeyOf(input), key);
+    NavBakeInput moved = input;
+    moved.obstacles[0].center.x += 0.01f;
+    NavBakeInput finer = input;
+    finer.cellSize *= 0.5f;
+    NavBakeInput wider = input;
+    wider.agentRadius += 0.1f;
+    for (const NavBakeInput& other : {moved, finer, wider}) EXPECT_NE(NavBakeCache::KeyOf(other), key);
+}
+
+TEST_F(NavBakeCacheTest, ASecondBakeReadsTheSameMeshFromTheCache) {
+    NavTestScene baking;
+    baking.world.UseBakeCache(folder);
+    const NavBakeResult baked = baking.world.Bake(input);
+    ASSERT_TRUE(baked.Ok()) << baked.error;
+    const auto tile = NavBakeCache(folder).Load(NavBakeCache::KeyOf(input));
+    ASSERT_TRUE(tile);
+
+    NavTestScene loading;
+    loading.world.UseBakeCache(folder);
+    const NavBakeResult loaded = loading.world.Bake(input);
+    ASSERT_TRUE(loaded.Ok()) << loaded.error;
+    EXPECT_EQ(loaded.polygonCount, baked.polygonCount);
+    EXPECT_FALSE(loading.world.SamplePosition(glm::vec3(-8, 0, 0), 1.0f));
+    EXPECT_TRUE(loading.world.SamplePosition(glm::vec3(0, 0, -10), 0.3f));
+}
+
+TEST_F(NavBakeCacheTest, ACorruptCacheFileIsBakedAgainAndReplaced) {
+    const std::uint64_t key = NavBakeCache::KeyOf(input);
+    NavBakeCache(folder).Store(key, {'n', 'o', 't', ' ', 'a', ' ', 't', 'i', 'l', 'e'});
+    EXPECT_FALSE(NavMeshBaker::Load(*NavBakeCache(folder).Load(key)).result.Ok());
+
+    NavTestScene t;
+    t.world.UseBakeCache(folder);
+    const NavBakeResult result = t.world.Bake(input);
+    ASSERT_TRUE(result.Ok()) << result.error;
+    EXPECT_TRUE(NavMeshBaker::Load(*NavBakeCache(folder).Load(key)).result.Ok());
+}
+
+}  // namespace
