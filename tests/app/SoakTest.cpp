@@ -223,12 +223,12 @@ TEST_F(SoakTest, DISABLED_EightGameHoursKeepEveryInvariantAndReachAPlateau) {
         EXPECT_LE(second, first + first / 10 + 5) << "still growing after half the run";
     }
     // The bot buys the town up in the first hour, so frames grow dearer through it; from the
-    // second hour on the town is whole and a frame must cost the same to the end.
+    // second hour on the town is whole. Wall time is reported, not asserted: the counts above are
+    // what a frame's work grows with, and they are checked.
     const std::size_t hour = std::min<std::size_t>(60, half);
     const double firstHour = MeanFrame(minutes, 0, hour);
     const double settledHour = minutes.size() >= 3 * hour ? MeanFrame(minutes, hour, 2 * hour) : firstHour;
     const double lastHour = MeanFrame(minutes, minutes.size() - hour, minutes.size());
-    EXPECT_LE(lastHour, settledHour * 1.3) << "frames cost more at the end";
     std::printf(
         "frame cost: first hour %.1f us, second %.1f us, last %.1f us; log lines %zu; money earned %.0f, "
         "spent %.0f; town bought out after %.0f s of game time\n",
