@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: the release suite, then the whole suite again under
-# AddressSanitizer and UndefinedBehaviorSanitizer in a second build folder.
+# What CI runs: sets up, builds and runs every test three ways: the release suite; the same
+# suite under AddressSanitizer and UndefinedBehaviorSanitizer (preset asan, build/asan); and a
+# short run of each fuzzer (preset fuzz, build/fuzz, label fuzz). The soak is not run here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+PIZZA_RIDER_FUZZ=1 bash scripts/setup.sh
 bash scripts/build.sh release
 ctest --preset release
 bash scripts/build.sh asan
 ctest --preset asan
+bash scripts/build.sh fuzz
+ctest --preset fuzz

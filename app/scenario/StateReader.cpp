@@ -245,9 +245,10 @@ void StateReader::AddGaragePaths() {
         {"Racing", panel.Racing.upgradeText},
         {"Vespa", panel.Vespa.upgradeText},
     };
+    // Captured under a name of its own: clang 14 (the fuzz build) captures no structured binding.
     for (const auto& [group, label] : labels)
         readers_.push_back(
-            {"upgrade." + std::string(group) + ".label", [label] { return json(label->GetText()); }});
+            {"upgrade." + std::string(group) + ".label", [text = label] { return json(text->GetText()); }});
 }
 
 json StateReader::Read(std::string_view path) const {

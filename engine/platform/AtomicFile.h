@@ -29,4 +29,10 @@ void Write(const std::filesystem::path& path, std::string_view text,
 // skip them, since one can outlive a crash.
 bool IsTempName(std::string_view fileName);
 
+// Removes the temporary files in `folder` that a writer killed before its rename left behind:
+// those whose writing process is gone (the pid is in the name). Only the temporary files of
+// `fileName` when it is given, of every file otherwise. A live writer's files stay, and one
+// that cannot be removed waits for the next time: this never throws.
+void RemoveLeftovers(const std::filesystem::path& folder, std::string_view fileName = {});
+
 }  // namespace AtomicFile

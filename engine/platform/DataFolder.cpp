@@ -119,6 +119,10 @@ void DataFolder::Delete(std::string_view fileName) {
     if (::unlink(path.c_str()) != 0) throw FileError::FromErrno(path, "delete", errno);
 }
 
+void DataFolder::RemoveLeftovers() {
+    AtomicFile::RemoveLeftovers(root_);
+}
+
 std::string DataFolder::MoveAside(std::string_view fileName, std::string_view why) {
     return BrokenFile::MoveAside(PathOf(fileName), why).filename().string();
 }

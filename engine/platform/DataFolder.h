@@ -44,6 +44,8 @@ class DataFolder {
     std::vector<std::string> List() const;
     // Throws FileError if the file is not there.
     void Delete(std::string_view fileName);
+    // Removes the temporary files of writes that a killed process left unfinished.
+    void RemoveLeftovers();
     // Renames a file the game could not use to a name saying what it is and when, e.g.
     // "PlayerData.json.broken-20261223-101500"; returns that name.
     std::string MoveAside(std::string_view fileName, std::string_view why);

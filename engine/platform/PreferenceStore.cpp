@@ -84,6 +84,8 @@ const Json& Section(const Json& root, const char* name) {
 
 PreferenceStore::PreferenceStore(std::filesystem::path file, LogSink log, AtomicFile::Durability durability)
     : file_(std::move(file)), log_(std::move(log)), durability_(durability) {
+    AtomicFile::RemoveLeftovers(file_.parent_path().empty() ? "." : file_.parent_path(),
+                                file_.filename().string());
     Load();
 }
 

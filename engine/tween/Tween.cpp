@@ -10,6 +10,9 @@ template <class... Fs>
 struct Overloaded : Fs... {
     using Fs::operator()...;
 };
+// Spelled out for clang 14 (the fuzz build), which deduces no aggregate's arguments.
+template <class... Fs>
+Overloaded(Fs...) -> Overloaded<Fs...>;
 }  // namespace
 
 Tween::Step Tween::Advance(float dt) {

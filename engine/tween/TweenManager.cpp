@@ -144,6 +144,15 @@ bool TweenManager::IsTweening(const void* target) const {
     return false;
 }
 
+int TweenManager::ActiveCount(const void* target, Tween::Kind kind) const {
+    int count = 0;
+    for (const std::uint32_t index : inUse_) {
+        const Slot& slot = At(index);
+        count += slot.state == SlotState::Active && slot.tween.target == target && slot.tween.kind == kind;
+    }
+    return count;
+}
+
 void TweenManager::Advance(float dt) {
     // Slots are recycled at the end; a nested Advance would free slots whose callbacks still run.
     if (callbackDepth_ > 0) throw std::logic_error("TweenManager::Advance called from a tween callback");

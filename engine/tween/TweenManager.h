@@ -57,6 +57,8 @@ class TweenManager {
     int Kill(const void* target, bool complete = false);
     int Complete(const void* target) { return Kill(target, true); }
     bool IsTweening(const void* target) const;
+    // Active tweens of one kind with this target (how many jumps a box is in, say).
+    int ActiveCount(const void* target, Tween::Kind kind) const;
     int ActiveCount() const { return activeCount_; }
 
     void Advance(float dt);

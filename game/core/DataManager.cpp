@@ -27,6 +27,7 @@ std::string InWords(const FileError& error) {
 }  // namespace
 
 void DataManager::Initialize() {
+    folder_.RemoveLeftovers();
     if (const std::optional<std::string> problem = PreferenceCheck::Problem(preferences_))
         preferences_.Reset(*problem);
 }

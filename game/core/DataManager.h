@@ -20,8 +20,9 @@ class DataManager : public Component {
     // The settings asset, set in the scene.
     const ::GameSettings& GameSettings() const { return gameSettings_; }
 
-    // First in the start order: a preference value the game cannot use (a NaN or negative
-    // balance, say) gives up the preference file as broken, before anything reads it.
+    // First in the start order: clears what killed writes left in the data folder, and a
+    // preference value the game cannot use (a NaN or negative balance, say) gives up the
+    // preference file as broken, before anything reads it.
     void Initialize();
 
     int GetData(std::string_view key, int defaultValue) const;

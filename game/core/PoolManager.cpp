@@ -30,6 +30,7 @@ OPrefabInfo& PoolManager::GetFromPool(int objectID) {
     }
     OPrefabInfo& result = **found;
     pooledObjects.erase(found);
+    ++handedOut_[objectID];
     return result;
 }
 
@@ -42,6 +43,7 @@ void PoolManager::RePoolObject(OPrefabInfo& object) {
         throw std::logic_error("RePoolObject: '" + object.gameObject().Name() + "' (template " +
                                std::to_string(object.prefabID) + ") is already idle in the pool");
     pooledObjects.push_back(&object);
+    ++givenBack_[object.prefabID];
     object.transform().SetParent(poolParent);
     object.gameObject().SetActive(false);
 }
@@ -58,7 +60,18 @@ OPrefabInfo& PoolManager::SpawnIdleCopy(const PrefabData& data) {
                                "' without an OPrefabInfo of that id");
     copy.SetActive(false);
     pooledObjects.push_back(info);
+    copies_.push_back(info);
     return *info;
+}
+
+std::uint64_t PoolManager::HandedOut(int objectID) const {
+    const auto it = handedOut_.find(objectID);
+    return it == handedOut_.end() ? 0 : it->second;
+}
+
+std::uint64_t PoolManager::GivenBack(int objectID) const {
+    const auto it = givenBack_.find(objectID);
+    return it == givenBack_.end() ? 0 : it->second;
 }
 
 const PrefabData& PoolManager::FindPrefabData(int objectID) const {

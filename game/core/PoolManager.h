@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <map>
 #include <vector>
 
 #include "engine/scene/Component.h"
@@ -31,7 +33,18 @@ class PoolManager : public Component {
 
     std::vector<OPrefabInfo*> pooledObjects;
 
+    // Every copy the pool has made, idle or in use, in the order made; and how often copies of
+    // each template id were handed out and given back. For checks of the pool's accounting
+    // (a copy is idle exactly when it is not out).
+    const std::vector<OPrefabInfo*>& Copies() const { return copies_; }
+    std::uint64_t HandedOut(int objectID) const;
+    std::uint64_t GivenBack(int objectID) const;
+
   private:
     OPrefabInfo& SpawnIdleCopy(const PrefabData& data);
     const PrefabData& FindPrefabData(int objectID) const;
+
+    std::vector<OPrefabInfo*> copies_;
+    std::map<int, std::uint64_t> handedOut_;
+    std::map<int, std::uint64_t> givenBack_;
 };

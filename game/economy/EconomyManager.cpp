@@ -22,6 +22,7 @@ void EconomyManager::Initialize() {
 
 void EconomyManager::EarnCurrency(CurrencyType currencyType, float amount) {
     const float previous = CurrencyAmounts.at(currencyType);
+    earned_[currencyType] += amount;
     SetBalance(currencyType, previous, previous + amount);
 }
 
@@ -29,7 +30,18 @@ void EconomyManager::ForegoCurrency(CurrencyType currencyType, float amount) {
     const float previous = CurrencyAmounts.at(currencyType);
     // Written so that a NaN comparison falls to "not enough".
     const bool covered = previous - amount >= 0.0f;
+    if (covered) spent_[currencyType] += amount;
     SetBalance(currencyType, previous, covered ? previous - amount : previous);
+}
+
+double EconomyManager::Earned(CurrencyType currencyType) const {
+    const auto it = earned_.find(currencyType);
+    return it == earned_.end() ? 0.0 : it->second;
+}
+
+double EconomyManager::Spent(CurrencyType currencyType) const {
+    const auto it = spent_.find(currencyType);
+    return it == spent_.end() ? 0.0 : it->second;
 }
 
 bool EconomyManager::CheckForCurrency(CurrencyType currencyType, float amount) const {

@@ -29,8 +29,16 @@ class EconomyManager : public Component {
     // Filled by Initialize.
     std::map<CurrencyType, float> CurrencyAmounts;
 
+    // All that was earned and spent since Initialize, summed in double: the balance must always
+    // be the loaded one plus the one minus the other (a check for long runs).
+    double Earned(CurrencyType currencyType) const;
+    double Spent(CurrencyType currencyType) const;
+
   private:
     // Stores, persists and shows a new balance.
     void SetBalance(CurrencyType currencyType, float previous, float balance);
     static EconomyUI& Display();
+
+    std::map<CurrencyType, double> earned_;
+    std::map<CurrencyType, double> spent_;
 };

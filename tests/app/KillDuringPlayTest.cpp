@@ -1,6 +1,6 @@
-// The game killed with SIGKILL at seeded random moments while it buys, delivers and saves, and
-// started again on the same data folder each time. After every kill each save file and the
-// preference file still parse and fit the settings, nothing bought is lost (a flag once true
+// The game, played by the autoplay bot, killed with SIGKILL at seeded random moments while it
+// buys, delivers and saves, and started again on the same data folder each time. After every kill each save
+// file and the preference file still parse and fit the settings, nothing bought is lost (a flag once true
 // stays true, a level never drops, a file never goes), and the game starts again.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -13,6 +13,7 @@
 #include <random>
 #include <sstream>
 
+#include "engine/platform/AnalyticsClient.h"
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
@@ -43,25 +44,9 @@ std::string Slurp(const std::filesystem::path& path) {
     return text.str();
 }
 
-// Buys the areas, the buildings and the shop's couriers one by one, delivering between
-// purchases so money is written on every coin collected. The balance it starts each run with
-// pays for a few purchases only: buying goes on over several runs, so kills meet it.
-std::string BuyerScript() {
-    std::vector<std::string> purchases;
-    for (const int area : {1, 2, 3})
-        purchases.push_back("teleport area:" + std::to_string(area) + "\nwait 1.5\n");
-    for (int building = 0; building < 12; ++building)
-        purchases.push_back("teleport building:" + std::to_string(building) + "\nwait 1.5\n");
-    purchases.push_back(
-        "teleport shop-slot\nwait 1.5\nclick HireUI:shop.upgradeButton\nclick "
-        "HireUI:shop.closePanelButton\n");
-    std::string script = "balance 900\nstart\ndump time\n";
-    for (int round = 0; round < 2; ++round)
-        for (std::size_t i = 0; i < purchases.size(); ++i)
-            script += purchases[i] + "teleport shop\nwait 2\nteleport building:" + std::to_string(i % 12) +
-                      "\nwait 2\n";
-    return script + "dump time\n";
-}
+// Game minutes a run may play: killed runs never get that far; the last one plays them out.
+constexpr const char* kKilledRunMinutes = "10";
+constexpr const char* kLastRunMinutes = "2";
 
 // Counts the file operations in a folder (the data folder, or the one beside it that holds
 // the preferences).
@@ -102,7 +87,6 @@ class KillDuringPlayTest : public ::testing::Test {
         std::string pattern = (std::filesystem::temp_directory_path() / "pizza-rider-kill-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
         scratch_ = pattern;
-        std::ofstream(scratch_ / "buyer.scenario") << BuyerScript();
         const std::filesystem::path content = PIZZA_RIDER_CONTENT_DIR;
         const TownLayoutRead town = ReadTownLayout(Slurp(content / "town.json"), "town.json");
         settings_ = SettingsLoader::Load(content / "settings.json", SitesOf(town.layout)).assets.gameSettings;
@@ -114,12 +98,21 @@ class KillDuringPlayTest : public ::testing::Test {
 
     std::filesystem::path DataFolderPath() const { return scratch_ / "data"; }
 
-    GameProcess Play(const std::filesystem::path& dataFolder) const {
-        return GameProcess({"--headless", "--script", (scratch_ / "buyer.scenario").string(), "--data-dir",
-                            dataFolder.string()},
-                           scratch_);
+    // The bot plays on from whatever the folder holds, so what one run buys the next builds on.
+    GameProcess Play(const std::filesystem::path& dataFolder, const char* minutes = kKilledRunMinutes) const {
+        return GameProcess(
+            {"--headless", "--autoplay", "--minutes", minutes, "--data-dir", dataFolder.string()}, scratch_);
     }
     GameProcess Play() const { return Play(DataFolderPath()); }
+
+    // The game records its analytics session's start once it has started: how many starts so far.
+    static int Starts(const std::filesystem::path& dataFolder) {
+        std::ifstream events(DataFolder(dataFolder).Beside(AnalyticsClient::kFileSuffix));
+        int starts = 0;
+        for (std::string line; std::getline(events, line);)
+            starts += line.find("\"session_start\"") != std::string::npos;
+        return starts;
+    }
 
     template <class Record>
     Record Read(const std::string& name) {
@@ -224,8 +217,9 @@ TEST_F(KillDuringPlayTest, SavesParseAndKeepEverythingBoughtAcrossTwentyKills) {
     // the preferences a run makes before it is killed.
     const auto begin = std::chrono::steady_clock::now();
     FileEvents measuredEvents(scratch_ / "measured");
-    GameProcess measured = Play(scratch_ / "measured" / "data");
-    ASSERT_TRUE(measured.WaitForOutput());
+    const auto measuredFolder = scratch_ / "measured" / "data";
+    GameProcess measured = Play(measuredFolder);
+    ASSERT_TRUE(measured.WaitUntil([&] { return Starts(measuredFolder) > 0; }));
     const auto window = std::chrono::steady_clock::now() - begin + kLongestPlay;
     const GameProcess::Result clean = measured.KillAfter(window);
     ASSERT_TRUE(!clean.exitCode || *clean.exitCode == 0) << clean.err;
@@ -242,6 +236,7 @@ TEST_F(KillDuringPlayTest, SavesParseAndKeepEverythingBoughtAcrossTwentyKills) {
     int startedAfterKill = 0;
     for (int kill = 1; kill <= kKills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill));
+        const int startsBefore = Starts(DataFolderPath());
         GameProcess::Result run;
         if (kill % 3 == 1) {
             run = Play().KillAfter(std::chrono::steady_clock::duration(moment(random)));
@@ -254,19 +249,25 @@ TEST_F(KillDuringPlayTest, SavesParseAndKeepEverythingBoughtAcrossTwentyKills) {
         if (run.exitCode) {
             EXPECT_EQ(*run.exitCode, 0) << "it ended before the kill, and not well:\n" << run.err;
         }
-        // The first dump comes right after the start: this run started on what the last kill left.
-        if (run.out.starts_with("{\"time\":")) ++startedAfterKill;
+        // This run started on what the last kill left.
+        if (Starts(DataFolderPath()) > startsBefore) ++startedAfterKill;
         const Progress now = CheckFiles();
         CheckKept(progress, now, kill);
         purchases += Purchases(progress, now);
         progress = now;
     }
 
-    const GameProcess::Result last = Play().Wait();
+    const int startsBefore = Starts(DataFolderPath());
+    const GameProcess::Result last = Play(DataFolderPath(), kLastRunMinutes).Wait();
     EXPECT_EQ(last.exitCode, 0) << last.err;
-    EXPECT_THAT(last.out, ::testing::StartsWith("{\"time\":")) << "the game starts after the last kill";
+    EXPECT_EQ(Starts(DataFolderPath()), startsBefore + 1) << "the game starts after the last kill";
+    EXPECT_FALSE(last.out.empty()) << "the bot's summary";
     CheckKept(progress, CheckFiles(), kKills + 1);
     EXPECT_GE(purchases, 5) << "too little was bought while the kills came";
+    // What the kills left half-written, the last start cleared.
+    for (const auto& folder : {DataFolderPath(), scratch_})
+        for (const auto& entry : std::filesystem::directory_iterator(folder))
+            EXPECT_FALSE(AtomicFile::IsTempName(entry.path().filename().string())) << entry.path();
     EXPECT_GE(startedAfterKill, kKills / 4) << "too few kills landed after the start to test play";
     RecordProperty("startedAfterKill", startedAfterKill);
     RecordProperty("purchases", purchases);

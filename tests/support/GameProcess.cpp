@@ -62,10 +62,9 @@ bool GameProcess::Ended() {
     return true;
 }
 
-bool GameProcess::WaitForOutput() {
+bool GameProcess::WaitUntil(const std::function<bool()>& reached) {
     for (;;) {
-        std::error_code error;
-        if (std::filesystem::file_size(outFile_, error) > 0 && !error) return true;
+        if (reached()) return true;
         if (Ended()) return false;
         std::this_thread::sleep_for(std::chrono::microseconds(200));
     }

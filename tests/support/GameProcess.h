@@ -27,8 +27,9 @@ class GameProcess {
     GameProcess(const GameProcess&) = delete;
     GameProcess& operator=(const GameProcess&) = delete;
 
-    // Waits until it has printed something to stdout (true) or has ended (false); it goes on.
-    bool WaitForOutput();
+    // Waits until `reached()` (asked every 200 microseconds) holds (true) or the process has
+    // ended (false); it goes on running.
+    bool WaitUntil(const std::function<bool()>& reached);
     // Waits until it ends by itself.
     Result Wait();
     // Sends SIGKILL once `after` has passed since the start, unless it ended before; then waits.

@@ -12,6 +12,10 @@ struct JsonField {
     Value Record::*member;
 };
 
+// Spelled out for clang 14 (the fuzz build), which deduces no aggregate's arguments.
+template <class Record, class Value>
+JsonField(std::string_view, Value Record::*) -> JsonField<Record, Value>;
+
 // A record member that is written but never read, because only the record itself may set it
 // (e.g. `Initialized`): it is written after all fields, and a read skips it.
 template <class Record, class Value>
@@ -19,6 +23,9 @@ struct JsonProperty {
     std::string_view name;
     Value (Record::*getter)() const;
 };
+
+template <class Record, class Value>
+JsonProperty(std::string_view, Value (Record::*)() const) -> JsonProperty<Record, Value>;
 
 // The members of a record, declared once, in declaration order. Specialise next to the record:
 //   template <> struct JsonRecord<VendorData> {

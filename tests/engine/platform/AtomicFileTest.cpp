@@ -1,6 +1,10 @@
 #include "engine/platform/AtomicFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
 
 #include "engine/platform/FileError.h"
 #include "tests/engine/platform/ScratchFolder.h"
@@ -69,4 +73,30 @@ TEST(AtomicFileTest, RecognisesOnlyItsOwnTempNames) {
     EXPECT_FALSE(AtomicFile::IsTempName("PlayerData.json"));
     EXPECT_FALSE(AtomicFile::IsTempName("PlayerData.json.tmp-123-0"));
     EXPECT_FALSE(AtomicFile::IsTempName(".hidden"));
+}
+
+// What a writer killed before its rename leaves: removed once that writer is gone.
+TEST(AtomicFileTest, RemovesTheLeftoversOfWritersThatAreGone) {
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = std::to_string(gone);
+    const std::string alive = std::to_string(::getppid());
+    ScratchFolder folder;
+    const std::vector<std::string> names{"PlayerData.json",
+                                         ".PlayerData.json.tmp-" + dead + "-0",
+                                         ".StaffData.json.tmp-" + dead + "-3",
+                                         ".PlayerData.json.tmp-" + alive + "-1",
+                                         ".prefs.json.tmp-" + dead + "-2",
+                                         ".hidden"};
+    for (const std::string& name : names) std::ofstream(folder.Path() / name) << "x";
+
+    AtomicFile::RemoveLeftovers(folder.Path(), "prefs.json");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path() / (".prefs.json.tmp-" + dead + "-2")));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / (".PlayerData.json.tmp-" + dead + "-0")))
+        << "only the named file's leftovers";
+
+    AtomicFile::RemoveLeftovers(folder.Path());
+    EXPECT_EQ(NamesIn(folder.Path()), (std::vector<std::string>{".PlayerData.json.tmp-" + alive + "-1",
+                                                                ".hidden", "PlayerData.json"}));
 }

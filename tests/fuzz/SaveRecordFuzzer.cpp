@@ -1,0 +1,57 @@
+// The save-record loader on any text: every record kind reads it without crashing, hanging or
+// touching memory it should not; what reads without a fault passes or fails the level's checks
+// without harm, and writes back to a text that reads as the same record.
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string_view>
+
+#include "engine/platform/json/Json.h"
+#include "game/core/SaveRecordCheck.h"
+#include "game/data/GameData/VendorData.h"
+#include "game/data/SettingsLoader.h"
+#include "game/town/TownContentCheck.h"
+#include "game/town/TownLayoutReader.h"
+
+namespace {
+
+std::string Slurp(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The authored settings, which the level checks records against.
+const GameSettings& Settings() {
+    static const GameSettings settings = [] {
+        const std::filesystem::path content = PIZZA_RIDER_CONTENT_DIR;
+        const TownLayoutRead town = ReadTownLayout(Slurp(content / "town.json"), "town.json");
+        return SettingsLoader::Load(content / "settings.json", SitesOf(town.layout)).assets.gameSettings;
+    }();
+    return settings;
+}
+
+template <class Record, class Check>
+void Exercise(std::string_view text, const Check& check) {
+    Record record;
+    if (!ReadJsonInto(text, "/Fuzzed.json", record).empty()) return;
+    (void)check(record);
+    Record again;
+    if (!ReadJsonInto(ToJson(record), "/Fuzzed.json", again).empty() || !(again == record)) std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const GameSettings& settings = Settings();
+    Exercise<GameData::PlayerData>(text, [&](const auto& r) { return SaveRecordCheck::Problem(r, settings); });
+    Exercise<GameData::StaffData>(text,
+                                  [&](const auto& r) { return SaveRecordCheck::Problem(r, settings, "StaffData"); });
+    Exercise<GameData::AreaData>(text, [](const auto& r) { return SaveRecordCheck::Problem(r, 1); });
+    Exercise<GameData::BuildingData>(text, [&](const auto& r) { return SaveRecordCheck::Problem(r, 3, settings); });
+    Exercise<GameData::VendorData>(text, [](const auto&) { return std::optional<std::string>(); });
+    return 0;
+}
