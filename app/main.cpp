@@ -48,8 +48,12 @@ int Run(int argc, char** argv) {
         return options.script ? RunScenario(options) : RunHeadless(options);
     }
 #ifdef PIZZA_RIDER_WINDOWED
+    LaunchTimeline timeline;
+    timeline.Mark("options");
     GameSession session(options, GameSession::Sound::Device, PrintToStderr);
+    timeline.Mark("services and sound device");
     if (!session.CreateGame()) return 1;
+    timeline.Mark("game created");
     Game& game = session.GetGame();
     Haptics& haptics = session.GetHaptics();
     AudioDevice& audio = session.Audio();
@@ -70,7 +74,7 @@ int Run(int argc, char** argv) {
     auto settings = [&]() -> SettingsUI& { return *game.Manager().UIManager().settingsUI; };
     windowed.toggleMute = [&] { settings().SetSoundOn(!settings().SoundOn()); };
     windowed.pause = [&](bool paused) { audio.SetMuted(paused || !settings().SoundOn()); };
-    return RunWindowed(options, game.GetScene(), windowed);
+    return RunWindowed(options, game.GetScene(), windowed, timeline);
 #else
     std::cerr << "pizza-rider: this build has no window; run it with --headless\n";
     return 2;

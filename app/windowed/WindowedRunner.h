@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "app/AppOptions.h"
+#include "app/windowed/LaunchTimeline.h"
 
 class Scene;
 
@@ -23,6 +24,7 @@ struct WindowedGame {
 // Opens the window and runs the game until it is closed: real frame time clamped to 0.1 s,
 // vsync on. Each frame the pointer, keys and gamepad go to the scene's EventSystem (clicks,
 // joystick) and the cameras take the window's size. With --screenshot or --bench-render it
-// renders a fixed number of frames at the fixed frame time instead. Returns the exit code;
-// failures are reported on stderr.
-int RunWindowed(const AppOptions& options, Scene& scene, const WindowedGame& game);
+// renders a fixed number of frames at the fixed frame time instead; --bench-render also prints
+// the launch's phases, marked on `timeline`. Returns the exit code; failures are reported on
+// stderr.
+int RunWindowed(const AppOptions& options, Scene& scene, const WindowedGame& game, LaunchTimeline& timeline);
