@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/nav/NavBakeCache.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/Camera.h"
@@ -156,7 +157,8 @@ int RunWindowed(const AppOptions& options, Scene& scene, const WindowedGame& gam
     try {
         SdlWindow window({"Pizza Rider", options.windowWidth, options.windowHeight, !options.benchRender});
         timeline.Mark("window and GL context");
-        GlRenderer renderer;
+        // The glyphs' distance fields are kept beside the walkable mesh between runs.
+        GlRenderer renderer(NavBakeCache::DefaultFolder());
         timeline.Mark("renderer (fonts, shaders)");
         WindowLoop loop(options, scene, game, window, renderer, timeline);
         return loop.Run();
