@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <atomic>
 #include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -26,6 +25,17 @@ std::vector<char32_t> CharacterSet() {
                        0x2713, 0xFFFD})
         set.push_back(c);
     return set;
+}
+
+std::vector<unsigned char> ReadWholeFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.tellg();
+    if (!in || size < 0) throw std::runtime_error("cannot read font " + file.string());
+    std::vector<unsigned char> data(static_cast<std::size_t>(size));
+    in.seekg(0);
+    if (!in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(data.size())))
+        throw std::runtime_error("cannot read font " + file.string());
+    return data;
 }
 
 SdfGlyph BakeGlyph(const stbtt_fontinfo& info, float bakeScale, char32_t codepoint) {
@@ -75,12 +85,10 @@ Font::~Font() = default;
 
 Font Font::Load(const std::filesystem::path& file, const std::optional<std::filesystem::path>& cacheFolder,
                 int bakePixels) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read font " + file.string());
     Font font;
     font.trueType_ = std::make_unique<TrueType>();
     TrueType& tt = *font.trueType_;
-    tt.data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    tt.data = ReadWholeFile(file);
     if (tt.data.empty() ||
         !stbtt_InitFont(&tt.info, tt.data.data(), stbtt_GetFontOffsetForIndex(tt.data.data(), 0)))
         throw std::runtime_error("not a TrueType font: " + file.string());

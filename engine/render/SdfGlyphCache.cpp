@@ -18,11 +18,17 @@ constexpr std::int32_t kLargestSide = 1024;
 constexpr std::size_t kLargestFile = 64u << 20;
 constexpr std::size_t kGlyphHeaderBytes = 5 * 4;
 
-// FNV-1a.
+// FNV-1a, eight bytes a step: the font files are hundreds of kilobytes and hashed at every start.
 class Hasher {
   public:
     void Add(std::span<const unsigned char> bytes) {
-        for (const unsigned char b : bytes) hash_ = (hash_ ^ b) * 0x100000001b3ull;
+        std::size_t i = 0;
+        for (; i + 8 <= bytes.size(); i += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + i, 8);
+            Mix(word);
+        }
+        for (; i < bytes.size(); ++i) Mix(bytes[i]);
     }
     template <class T>
     void Add(const T& value) {
@@ -33,6 +39,7 @@ class Hasher {
     std::uint64_t Value() const { return hash_; }
 
   private:
+    void Mix(std::uint64_t value) { hash_ = (hash_ ^ value) * 0x100000001b3ull; }
     std::uint64_t hash_ = 0xcbf29ce484222325ull;
 };
 
