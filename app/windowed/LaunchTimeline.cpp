@@ -15,19 +15,23 @@ double LaunchTimeline::MillisecondsSinceLaunch(Clock::time_point when) {
 }
 
 void LaunchTimeline::Mark(std::string phase) {
-    phases_.push_back({std::move(phase), Clock::now()});
+    const Clock::time_point now = Clock::now();
+    phases_.push_back({std::move(phase), lastMark_, now});
+    lastMark_ = now;
+}
+
+void LaunchTimeline::Note(std::string phase, Clock::time_point begin, Clock::time_point end) {
+    phases_.push_back({std::move(phase), begin, end});
 }
 
 std::string LaunchTimeline::Report() const {
     std::string text = "launch phases:";
-    Clock::time_point begin = kLaunched;
     for (const Phase& phase : phases_) {
         char figures[96];
         std::snprintf(figures, sizeof figures, " %.1f ms (ends at %.0f ms)",
-                      std::chrono::duration<double, std::milli>(phase.end - begin).count(),
+                      std::chrono::duration<double, std::milli>(phase.end - phase.begin).count(),
                       MillisecondsSinceLaunch(phase.end));
-        text += (begin == kLaunched ? " " : ", ") + phase.name + figures;
-        begin = phase.end;
+        text += (&phase == &phases_.front() ? " " : ", ") + phase.name + figures;
     }
     return text;
 }

@@ -15,13 +15,17 @@ class LaunchTimeline {
 
     // The named phase ended now; it began where the previous one ended.
     void Mark(std::string phase);
+    // A phase that ran on another thread, beside the marked ones.
+    void Note(std::string phase, Clock::time_point begin, Clock::time_point end);
     // "launch phases: a 12 ms, b 40 ms (ends at 52 ms), ..."
     std::string Report() const;
 
   private:
     struct Phase {
         std::string name;
+        Clock::time_point begin;
         Clock::time_point end;
     };
     std::vector<Phase> phases_;
+    Clock::time_point lastMark_ = Launched();
 };

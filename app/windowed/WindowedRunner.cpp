@@ -9,7 +9,9 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <future>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -153,14 +155,34 @@ class WindowLoop {
 
 }  // namespace
 
-int RunWindowed(const AppOptions& options, Scene& scene, const WindowedGame& game, LaunchTimeline& timeline) {
+int RunWindowed(const AppOptions& options, const WindowedGame& game, LaunchTimeline& timeline) {
+    Clock::time_point creationBegin{}, creationEnd{};
+    std::future<Scene*> created = std::async(std::launch::async, [&] {
+        creationBegin = Clock::now();
+        Scene* scene = game.create();
+        creationEnd = Clock::now();
+        return scene;
+    });
+    std::optional<SdlWindow> window;
+    std::optional<GlRenderer> renderer;
     try {
-        SdlWindow window({"Pizza Rider", options.windowWidth, options.windowHeight, !options.benchRender});
+        window.emplace(
+            WindowOptions{"Pizza Rider", options.windowWidth, options.windowHeight, !options.benchRender});
         timeline.Mark("window and GL context");
         // The glyphs' distance fields are kept beside the walkable mesh between runs.
-        GlRenderer renderer(NavBakeCache::DefaultFolder());
+        renderer.emplace(NavBakeCache::DefaultFolder());
         timeline.Mark("renderer (fonts, shaders)");
-        WindowLoop loop(options, scene, game, window, renderer, timeline);
+    } catch (const std::exception& e) {
+        std::cerr << "pizza-rider: " << e.what() << "\n";
+        return 1;  // after the game's creation has finished, in the future's destructor
+    }
+    // The game's own unexpected errors go on to main, as they would without a window.
+    Scene* scene = created.get();
+    timeline.Mark("waiting for the game");
+    timeline.Note("game created beside the window", creationBegin, creationEnd);
+    if (!scene) return 1;
+    try {
+        WindowLoop loop(options, *scene, game, *window, *renderer, timeline);
         return loop.Run();
     } catch (const std::exception& e) {
         std::cerr << "pizza-rider: " << e.what() << "\n";
