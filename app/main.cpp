@@ -1,4 +1,5 @@
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,29 +49,31 @@ int Run(int argc, char** argv) {
         return options.script ? RunScenario(options) : RunHeadless(options);
     }
 #ifdef PIZZA_RIDER_WINDOWED
-    GameSession session(options, GameSession::Sound::Device, PrintToStderr);
-    if (!session.CreateGame()) return 1;
-    Game& game = session.GetGame();
-    Haptics& haptics = session.GetHaptics();
-    AudioDevice& audio = session.Audio();
+    LaunchTimeline timeline;
+    timeline.Mark("options");
+    std::optional<GameSession> session;
+    WindowedGame windowed;
+    windowed.create = [&]() -> Scene* {
+        session.emplace(options, GameSession::Sound::Device, PrintToStderr);
+        return session->CreateGame() ? &session->GetGame().GetScene() : nullptr;
+    };
     // M flips the settings panel's sound switch; a minimised window is silent and gets the
     // player's choice back on restore.
-    WindowedGame windowed;
     windowed.build = [&](Scene&, const WindowServices& window) {
-        haptics.SetRumble([rumble = window.rumble](const Haptics::Pulse& pulse) {
+        session->GetHaptics().SetRumble([rumble = window.rumble](const Haptics::Pulse& pulse) {
             rumble(pulse.strength, static_cast<int>(pulse.duration.count()));
         });
-        game.Start();
+        session->GetGame().Start();
     };
-    windowed.frame = [&](float dt) { game.Frame(dt); };
+    windowed.frame = [&](float dt) { session->GetGame().Frame(dt); };
     windowed.quit = [&] {
-        game.Quit();
-        haptics.SetRumble({});  // the gamepad goes with the window
+        session->GetGame().Quit();
+        session->GetHaptics().SetRumble({});  // the gamepad goes with the window
     };
-    auto settings = [&]() -> SettingsUI& { return *game.Manager().UIManager().settingsUI; };
+    auto settings = [&]() -> SettingsUI& { return *session->GetGame().Manager().UIManager().settingsUI; };
     windowed.toggleMute = [&] { settings().SetSoundOn(!settings().SoundOn()); };
-    windowed.pause = [&](bool paused) { audio.SetMuted(paused || !settings().SoundOn()); };
-    return RunWindowed(options, game.GetScene(), windowed);
+    windowed.pause = [&](bool paused) { session->Audio().SetMuted(paused || !settings().SoundOn()); };
+    return RunWindowed(options, windowed, timeline);
 #else
     std::cerr << "pizza-rider: this build has no window; run it with --headless\n";
     return 2;

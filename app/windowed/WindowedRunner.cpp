@@ -9,9 +9,13 @@
 #include <chrono>
 #include <cstdio>
 #include <exception>
+#include <future>
 #include <iostream>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "engine/nav/NavBakeCache.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/Camera.h"
@@ -23,9 +27,7 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-// Set while the program is loaded, before main: the start of the launch-to-first-frame figure.
-const Clock::time_point kLaunched = Clock::now();
+using Clock = LaunchTimeline::Clock;
 
 double PeakMegabytes() {
     rusage usage{};
@@ -45,11 +47,14 @@ double Median(std::vector<double> values) {
 
 class WindowLoop {
   public:
-    WindowLoop(const AppOptions& options, Scene& scene, const WindowedGame& game)
+    WindowLoop(const AppOptions& options, Scene& scene, const WindowedGame& game, SdlWindow& window,
+               GlRenderer& renderer, LaunchTimeline& timeline)
         : options_(options),
           scene_(scene),
           game_(game),
-          window_({"Pizza Rider", options.windowWidth, options.windowHeight, !options.benchRender}) {
+          window_(window),
+          renderer_(renderer),
+          timeline_(timeline) {
         events_.quit = [this] { running_ = false; };
         events_.toggleMute = [this] {
             if (game_.toggleMute) game_.toggleMute();
@@ -66,6 +71,7 @@ class WindowLoop {
             return input_.Rumble(strength, milliseconds);
         };
         if (game_.build) game_.build(scene_, services);
+        timeline_.Mark("game started");
         scene_.SetInputSampler([this] {
             EventSystem& events = scene_.System<EventSystem>();
             for (const InputState& state : input_.States()) events.ProcessInput(state);
@@ -91,7 +97,9 @@ class WindowLoop {
                 game_.frame(dt);
             else
                 scene_.Frame(dt);
+            MarkLaunch(frame, "game update");
             renderer_.Render(scene_, size.x, size.y);
+            MarkLaunch(frame, "draw calls");
             if (options_.screenshot && frame == options_.FramesToRender()) {
                 SaveScreenshot(*options_.screenshot, size.x, size.y);
                 break;
@@ -99,7 +107,9 @@ class WindowLoop {
             window_.SwapBuffers();
             if (options_.benchRender) {
                 glFinish();
+                MarkLaunch(frame, "presented");
                 if (frame == 1) firstPresented_ = Clock::now();
+                if (frame == 2) secondPresented_ = Clock::now();
                 frameTimes.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
                 if (frame == options_.FramesToRender()) break;
             }
@@ -111,33 +121,68 @@ class WindowLoop {
     }
 
   private:
+    // The first two frames belong to the launch: the second shows what the first put off.
+    void MarkLaunch(int frame, const char* step) {
+        if (!options_.benchRender || frame > 2) return;
+        timeline_.Mark((frame == 1 ? "first frame " : "second frame ") + std::string(step));
+    }
+
     void PrintBenchmark(const std::vector<double>& frameTimes) const {
         const glm::ivec2 size = window_.DrawableSize();
         std::printf(
             "render benchmark: %zu frames at %dx%d, median frame time %.2f ms, %d draw calls, %d mesh "
-            "instances, first frame presented %.0f ms after launch, peak memory %.0f MB\n",
+            "instances, first frame presented %.0f ms after launch, second frame presented %.0f ms after "
+            "launch, peak memory %.0f MB\n",
             frameTimes.size(), size.x, size.y, Median(frameTimes), renderer_.LastStats().drawCalls,
-            renderer_.LastStats().meshInstances,
-            std::chrono::duration<double, std::milli>(firstPresented_ - kLaunched).count(), PeakMegabytes());
+            renderer_.LastStats().meshInstances, LaunchTimeline::MillisecondsSinceLaunch(firstPresented_),
+            LaunchTimeline::MillisecondsSinceLaunch(secondPresented_), PeakMegabytes());
+        std::printf("%s\n", timeline_.Report().c_str());
     }
 
     const AppOptions& options_;
     Scene& scene_;
     const WindowedGame& game_;
-    SdlWindow window_;
-    GlRenderer renderer_;
+    SdlWindow& window_;
+    GlRenderer& renderer_;
+    LaunchTimeline& timeline_;
     SdlInput input_;
     WindowEvents events_;
     bool running_ = true;
     bool paused_ = false;
     Clock::time_point firstPresented_{};
+    Clock::time_point secondPresented_{};
 };
 
 }  // namespace
 
-int RunWindowed(const AppOptions& options, Scene& scene, const WindowedGame& game) {
+int RunWindowed(const AppOptions& options, const WindowedGame& game, LaunchTimeline& timeline) {
+    Clock::time_point creationBegin{}, creationEnd{};
+    std::future<Scene*> created = std::async(std::launch::async, [&] {
+        creationBegin = Clock::now();
+        Scene* scene = game.create();
+        creationEnd = Clock::now();
+        return scene;
+    });
+    std::optional<SdlWindow> window;
+    std::optional<GlRenderer> renderer;
     try {
-        WindowLoop loop(options, scene, game);
+        window.emplace(
+            WindowOptions{"Pizza Rider", options.windowWidth, options.windowHeight, !options.benchRender});
+        timeline.Mark("window and GL context");
+        // The glyphs' distance fields are kept beside the walkable mesh between runs.
+        renderer.emplace(NavBakeCache::DefaultFolder());
+        timeline.Mark("renderer (fonts, shaders)");
+    } catch (const std::exception& e) {
+        std::cerr << "pizza-rider: " << e.what() << "\n";
+        return 1;  // after the game's creation has finished, in the future's destructor
+    }
+    // The game's own unexpected errors go on to main, as they would without a window.
+    Scene* scene = created.get();
+    timeline.Mark("waiting for the game");
+    timeline.Note("game created beside the window", creationBegin, creationEnd);
+    if (!scene) return 1;
+    try {
+        WindowLoop loop(options, *scene, game, *window, *renderer, timeline);
         return loop.Run();
     } catch (const std::exception& e) {
         std::cerr << "pizza-rider: " << e.what() << "\n";

@@ -2,6 +2,7 @@
 #include <functional>
 
 #include "app/AppOptions.h"
+#include "app/windowed/LaunchTimeline.h"
 
 class Scene;
 
@@ -13,6 +14,10 @@ struct WindowServices {
 
 // What the game plugs into the window loop.
 struct WindowedGame {
+    // Makes the game and returns its scene, or null when it cannot start. It runs on a helper
+    // thread while the window, the GL context and the renderer are made on this one: the two
+    // share nothing, and each is about half of the launch.
+    std::function<Scene*()> create;
     std::function<void(Scene&, const WindowServices&)> build;  // once the window and GL exist
     std::function<void(float dt)> frame;                       // one frame; Scene::Frame when unset
     std::function<void()> quit;                                // the window closes or the run ends
@@ -20,9 +25,9 @@ struct WindowedGame {
     std::function<void(bool paused)> pause;                    // minimised (true) or restored
 };
 
-// Opens the window and runs the game until it is closed: real frame time clamped to 0.1 s,
-// vsync on. Each frame the pointer, keys and gamepad go to the scene's EventSystem (clicks,
-// joystick) and the cameras take the window's size. With --screenshot or --bench-render it
-// renders a fixed number of frames at the fixed frame time instead. Returns the exit code;
-// failures are reported on stderr.
-int RunWindowed(const AppOptions& options, Scene& scene, const WindowedGame& game);
+// Opens the window, creates the game beside it and runs it until it is closed: real frame time clamped to 0.1
+// s, vsync on. Each frame the pointer, keys and gamepad go to the scene's EventSystem (clicks, joystick) and
+// the cameras take the window's size. With --screenshot or --bench-render it renders a fixed number of frames
+// at the fixed frame time instead; --bench-render also prints the launch's phases, marked on `timeline`.
+// Returns the exit code; failures are reported on stderr.
+int RunWindowed(const AppOptions& options, const WindowedGame& game, LaunchTimeline& timeline);

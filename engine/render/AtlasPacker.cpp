@@ -1,5 +1,6 @@
 #include "engine/render/AtlasPacker.h"
 
+#include <algorithm>
 #include <cstring>
 #include <stdexcept>
 
@@ -19,8 +20,11 @@ PackedAtlas PackAtlas(std::span<const Bitmap* const> pictures, int size, int pad
     if (!rects.empty() && !stbrp_pack_rects(&context, rects.data(), static_cast<int>(rects.size())))
         throw std::runtime_error("pictures do not fit into a " + std::to_string(size) + " pixel atlas");
 
-    PackedAtlas atlas{Bitmap(size, size), std::vector<glm::vec4>(pictures.size())};
-    const float texel = 1.0f / static_cast<float>(size);
+    int height = 1;
+    for (const stbrp_rect& r : rects) height = std::max(height, r.y + r.h);
+    PackedAtlas atlas{Bitmap(size, height), std::vector<glm::vec4>(pictures.size())};
+    const float texelU = 1.0f / static_cast<float>(size);
+    const float texelV = 1.0f / static_cast<float>(height);
     for (const stbrp_rect& r : rects) {
         const Bitmap& picture = *pictures[static_cast<std::size_t>(r.id)];
         const int x0 = r.x + padding;
@@ -28,9 +32,9 @@ PackedAtlas PackAtlas(std::span<const Bitmap* const> pictures, int size, int pad
         for (int y = 0; y < picture.height; ++y)
             std::memcpy(atlas.bitmap.At(x0, y0 + y), picture.At(0, y),
                         static_cast<std::size_t>(picture.width) * 4);
-        atlas.uvRects[static_cast<std::size_t>(r.id)] = {(x0 + 0.5f) * texel, (y0 + 0.5f) * texel,
-                                                         (x0 + picture.width - 0.5f) * texel,
-                                                         (y0 + picture.height - 0.5f) * texel};
+        atlas.uvRects[static_cast<std::size_t>(r.id)] = {(x0 + 0.5f) * texelU, (y0 + 0.5f) * texelV,
+                                                         (x0 + picture.width - 0.5f) * texelU,
+                                                         (y0 + picture.height - 0.5f) * texelV};
     }
     return atlas;
 }

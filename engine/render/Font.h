@@ -3,9 +3,12 @@
 #include <glm/vec2.hpp>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/render/Bitmap.h"
+
+struct SdfGlyph;
 
 // One glyph as a signed distance field: alpha 128 on the outline, more inside, less outside,
 // reaching 0 at SdfSpread() em outside. Sizes are in em units, y up.
@@ -22,8 +25,12 @@ class Font {
   public:
     static constexpr int kDefaultBakePixels = 40;
 
-    // Throws std::runtime_error naming the file when it cannot be read or is not a font.
-    static Font Load(const std::filesystem::path& file, int bakePixels = kDefaultBakePixels);
+    // Throws std::runtime_error naming the file when it cannot be read or is not a font. With a
+    // cache folder the distance fields are read from there when an earlier run baked them, and
+    // kept there when this one has to.
+    static Font Load(const std::filesystem::path& file,
+                     const std::optional<std::filesystem::path>& cacheFolder = std::nullopt,
+                     int bakePixels = kDefaultBakePixels);
     Font(Font&&) noexcept;
     Font& operator=(Font&&) noexcept;
     ~Font();
@@ -40,6 +47,7 @@ class Font {
   private:
     struct TrueType;
     Font() = default;
+    Glyph MakeGlyph(const SdfGlyph& field, int bakePixels) const;
 
     std::unique_ptr<TrueType> trueType_;
     std::map<char32_t, Glyph> glyphs_;

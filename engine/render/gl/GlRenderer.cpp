@@ -26,9 +26,10 @@ constexpr int kShadowUnit = 1;
 
 }  // namespace
 
-GlRenderer::GlRenderer(const std::filesystem::path& fontFolder)
-    : regular_(Font::Load(fontFolder / "DejaVuSans.ttf")),
-      bold_(Font::Load(fontFolder / "DejaVuSans-Bold.ttf")),
+GlRenderer::GlRenderer(const std::optional<std::filesystem::path>& glyphCacheFolder,
+                       const std::filesystem::path& fontFolder)
+    : regular_(Font::Load(fontFolder / "DejaVuSans.ttf", glyphCacheFolder)),
+      bold_(Font::Load(fontFolder / "DejaVuSans-Bold.ttf", glyphCacheFolder)),
       meshProgram_("mesh", shaders::kMeshVertex, shaders::kMeshFragment),
       depthProgram_("depth", shaders::kDepthVertex, shaders::kDepthFragment),
       quadProgram_("quad", shaders::kQuadVertex, shaders::kQuadFragment) {

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/render/Font.h"
@@ -30,8 +31,10 @@ class GlRenderer {
   public:
     static constexpr const char* kFontFolder = "/usr/share/fonts/truetype/dejavu";
 
-    // Loads DejaVu Sans and DejaVu Sans Bold from the folder; throws naming what failed.
-    explicit GlRenderer(const std::filesystem::path& fontFolder = kFontFolder);
+    // Loads DejaVu Sans and DejaVu Sans Bold from the folder, their baked glyphs through the
+    // cache folder when there is one; throws naming what failed.
+    explicit GlRenderer(const std::optional<std::filesystem::path>& glyphCacheFolder = std::nullopt,
+                        const std::filesystem::path& fontFolder = kFontFolder);
 
     // Renders into the bound framebuffer of the given size in pixels.
     void Render(Scene& scene, int width, int height);

@@ -28,8 +28,8 @@ void GpuAtlas::Update(const SpriteLibrary& library, std::span<const Font* const>
     if (!texture_.Id()) texture_ = MakeTexture();
     glBindTexture(GL_TEXTURE_2D, texture_.Id());
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, kSize, kSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 packed.bitmap.pixels.data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, packed.bitmap.width, packed.bitmap.height, 0, GL_RGBA,
+                 GL_UNSIGNED_BYTE, packed.bitmap.pixels.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);

@@ -16,6 +16,7 @@ class SpriteLibrary;
 // the library changes.
 class GpuAtlas {
   public:
+    // The texture's width, and the most it can be tall; it is only as tall as the pictures need.
     static constexpr int kSize = 2048;
 
     // Re-packs when the library's version differs from the one last packed.

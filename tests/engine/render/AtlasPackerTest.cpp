@@ -20,11 +20,16 @@ TEST(AtlasPackerTest, CopiesEveryPictureToTheRectangleItsUvsName) {
     const Bitmap* pictures[] = {&a, &b, &c};
     const PackedAtlas atlas = PackAtlas(pictures, 64);
     ASSERT_EQ(atlas.uvRects.size(), 3u);
+    // All three fit side by side: the atlas is as tall as the tallest with its padding.
+    EXPECT_EQ(atlas.bitmap.width, 64);
+    EXPECT_EQ(atlas.bitmap.height, 24);
+    const float height = static_cast<float>(atlas.bitmap.height);
     for (std::size_t i = 0; i < 3; ++i) {
         const glm::vec4 uv = atlas.uvRects[i];
-        const int x0 = static_cast<int>(std::floor(uv.x * 64)), y0 = static_cast<int>(std::floor(uv.y * 64));
+        const int x0 = static_cast<int>(std::floor(uv.x * 64)),
+                  y0 = static_cast<int>(std::floor(uv.y * height));
         EXPECT_NEAR((uv.z - uv.x) * 64 + 1, pictures[i]->width, 1e-3f);
-        EXPECT_NEAR((uv.w - uv.y) * 64 + 1, pictures[i]->height, 1e-3f);
+        EXPECT_NEAR((uv.w - uv.y) * height + 1, pictures[i]->height, 1e-3f);
         EXPECT_EQ(atlas.bitmap.At(x0, y0)[0], pictures[i]->pixels[0]);
         EXPECT_EQ(atlas.bitmap.At(x0 + pictures[i]->width - 1, y0 + pictures[i]->height - 1)[3],
                   pictures[i]->pixels[0]);
