@@ -2,6 +2,7 @@
 
 #include <LinearMath/btAlignedAllocator.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -60,7 +61,7 @@ void* Place(void* base, std::size_t alignment, std::uint32_t sizeClass) {
 }
 
 void* Allocate(std::size_t size, int alignment) {
-    const auto align = static_cast<std::size_t>(alignment);
+    const std::size_t align = std::max(static_cast<std::size_t>(alignment), kNaturalAlignment);
     const std::uint32_t sizeClass = ClassOf(size);
     if (sizeClass >= kClassCount || align > kNaturalAlignment)
         return Place(Malloc(sizeof(Header) + size + align), align, kUnpooled);
