@@ -21,15 +21,24 @@ std::filesystem::path MakeScratchFolder() {
     return mkdtemp(pattern.data()) ? pattern : throw std::runtime_error("mkdtemp failed");
 }
 
+// How many pick-ups may lie in the town before the oldest goes back to the pool.
+enum class PileLimit {
+    Loose,      // as `--headless --bench` has it: far above the loose ones, so the pile grows
+    LooseOnly,  // the loose ones: each new payment sends the oldest back, the pile stays put
+};
+
 // The fully bought town with loose pick-ups, as `--headless --bench` measures it, warmed up.
 class FullTown {
   public:
-    FullTown() {
+    explicit FullTown(PileLimit limit = PileLimit::Loose) {
         options_.dataDir = root_ / "data";
         WriteSave();
         session_.emplace(options_, GameSession::Sound::Silent, PrintToStderr);
-        if (!session_->CreateGame([](SettingsAssets& a) { AllowLoosePickUps(a, kLoosePickUps); }))
-            throw std::runtime_error("the fully bought town does not start");
+        const auto settings = [limit](SettingsAssets& a) {
+            AllowLoosePickUps(a, kLoosePickUps);
+            if (limit == PileLimit::LooseOnly) a.gameSettings.moneyMaximumMoneyInScene = kLoosePickUps;
+        };
+        if (!session_->CreateGame(settings)) throw std::runtime_error("the fully bought town does not start");
         Get().Start();
         MoneyBurst::Pay({0.0f, 0.0f, 0.0f}, kLoosePickUps);
         for (int i = 0; i < kWarmUpFrames; ++i) Frame();
@@ -61,14 +70,27 @@ class FullTown {
     std::optional<GameSession> session_;
 };
 
-// One steady-state frame of the whole game; `allocsPerFrame` should stay at zero.
-void BM_FullTownFrame(benchmark::State& state) {
-    FullTown town;
+void MeasureFrames(benchmark::State& state, FullTown& town) {
     const std::uint64_t before = bench::AllocationCount();
     for (auto _ : state) town.Frame();
     const double frames = static_cast<double>(state.iterations());
     state.counters["allocsPerFrame"] = static_cast<double>(bench::AllocationCount() - before) / frames;
 }
+
+// One steady-state frame of the whole game; `allocsPerFrame` should stay at zero. Nobody picks
+// the money up, so the pile (and what physics holds for it) grows meanwhile.
+void BM_FullTownFrame(benchmark::State& state) {
+    FullTown town;
+    MeasureFrames(state, town);
+}
 BENCHMARK(BM_FullTownFrame)->Unit(benchmark::kMicrosecond)->Iterations(60 * 30);
+
+// The same town with a pile that stays at the loose pick-ups: pick-ups come and go through
+// the pool, and each one sent back earns its money, as while the rider collects them.
+void BM_FullTownFrameSteadyPile(benchmark::State& state) {
+    FullTown town(PileLimit::LooseOnly);
+    MeasureFrames(state, town);
+}
+BENCHMARK(BM_FullTownFrameSteadyPile)->Unit(benchmark::kMicrosecond)->Iterations(60 * 30);
 
 }  // namespace

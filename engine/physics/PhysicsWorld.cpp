@@ -4,6 +4,7 @@
 #include <btBulletDynamicsCommon.h>
 #include <algorithm>
 
+#include "engine/physics/BulletBlockPool.h"
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBodyInfo.h"
@@ -74,6 +75,8 @@ PhysicsWorld::PhysicsWorld(Scene&)
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
+    // Already installed before main; the call keeps the pool linked into every program with a world.
+    BulletBlockPool::Install();
     gCalculateCombinedFrictionCallback = &AverageFriction;
     gCalculateCombinedRestitutionCallback = &AverageRestitution;
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
@@ -298,9 +299,12 @@ void RigidBody::ApplySettings() {
 
 void RigidBody::RefreshColliders() {
     // Children activate after this object's components; they join by themselves then.
-    std::vector<Collider*> colliders;
+    // Taken out while in use: a refresh that comes back here finds an empty buffer.
+    std::vector<Collider*> colliders = std::exchange(refreshBuffer_, {});
+    colliders.clear();
     gameObject().GetComponentsInChildren(colliders);
     for (Collider* collider : colliders) collider->Refresh();
+    refreshBuffer_ = std::move(colliders);
 }
 
 void RigidBody::ClearMotion() {

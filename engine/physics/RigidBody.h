@@ -97,6 +97,8 @@ class RigidBody final : public Component, private TransformListener {
     PhysicsBodyInfo info_;
     std::vector<Collider*> parts_;  // in compound child order
     std::vector<Collider*> riders_;
+    // Kept between refreshes so that enabling a pooled body allocates nothing.
+    std::vector<Collider*> refreshBuffer_;
     std::vector<float> partVolumes_;  // shares of the mass, in part order
     glm::vec3 pendingForce_{0.0f};
     glm::vec3 pendingImpulse_{0.0f};

@@ -28,6 +28,28 @@ math::Vec3 OffsetDirection(StackDirection direction) {
     throw std::out_of_range("stackDirection has no offset direction: " +
                             std::to_string(static_cast<int>(direction)));
 }
+
+// Buffers of finished ripples, shared by every stacker (customers come and go), so that
+// rippling allocates nothing once warm.
+std::vector<std::vector<StackableBase*>>& SpareSnapshots() {
+    static std::vector<std::vector<StackableBase*>> spares;
+    return spares;
+}
+
+std::vector<StackableBase*> TakeSnapshot(const std::vector<StackableBase*>& stacks) {
+    std::vector<std::vector<StackableBase*>>& spares = SpareSnapshots();
+    std::vector<StackableBase*> snapshot;
+    if (!spares.empty()) {
+        snapshot = std::move(spares.back());
+        spares.pop_back();
+    }
+    snapshot.assign(stacks.begin(), stacks.end());
+    return snapshot;
+}
+
+void GiveBackSnapshot(std::vector<StackableBase*> snapshot) {
+    SpareSnapshots().push_back(std::move(snapshot));
+}
 }  // namespace
 
 void Stacker::Stack(StackableBase& stackable) {
@@ -82,13 +104,16 @@ void Stacker::HandleStackScale() {
 
 Routine Stacker::HandleStackScaleCo() {
     // Its own copy: boxes stacked or released later do not change this ripple.
-    const std::vector<StackableBase*> snapshot = stacks;
+    std::vector<StackableBase*> snapshot = TakeSnapshot(stacks);
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it) {
         (*it)->OnStacked();
         co_await WaitSeconds{kRippleInterval};
     }
+    // A stopped ripple just frees its buffer with its frame.
+    GiveBackSnapshot(std::move(snapshot));
 }
 
 void Stacker::ResetBehaviour() {
-    stacks = {};
+    // Emptied in place: a pooled carrier keeps the room for its next stack.
+    stacks.clear();
 }

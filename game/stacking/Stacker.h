@@ -13,7 +13,11 @@ class Transform;
 // behind a moving carrier. The stacker never creates or destroys boxes; the pool owns them.
 class Stacker : public Component, public IStacker, public IResetable {
   public:
-    Stacker() : Component(Ticks::Fixed) {}
+    // Room for a full stack from the start: carriers come out of the pool mid-game, and their
+    // first stack should not allocate then.
+    static constexpr std::size_t ReservedHeight = 16;
+
+    Stacker() : Component(Ticks::Fixed) { stacks.reserve(ReservedHeight); }
 
     std::vector<StackableBase*>& Stacks() override { return stacks; }
     const std::vector<StackableBase*>& Stacks() const override { return stacks; }

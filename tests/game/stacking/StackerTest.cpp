@@ -243,6 +243,35 @@ TEST_F(StackerFixture, ARippleWorksOnTheBoxesCarriedWhenItStarted) {
     EXPECT_EQ(late.punches, 1) << "only its own ripple";
 }
 
+TEST_F(StackerFixture, ARippleKeepsItsBoxesWhenTheStackChangesMidwayAndTheNextRippleSeesOnlyTheNewStack) {
+    std::vector<CountingBox*> boxes;
+    for (const char* name : {"Bottom", "Middle", "Top", "Late"})
+        boxes.push_back(&GetScene().CreateObject(name, Level().LevelParent()).AddComponent<CountingBox>());
+    CountingBox& bottom = *boxes[0];
+    CountingBox& middle = *boxes[1];
+    CountingBox& top = *boxes[2];
+    CountingBox& late = *boxes[3];
+    for (CountingBox* box : {&bottom, &middle, &top}) stacker->Stack(*box);
+    StepSeconds(1.0f);
+    for (CountingBox* box : boxes) box->punches = 0;
+
+    stacker->HandleStackScale();
+    ASSERT_EQ(top.punches, 1) << "the ripple starts at the top at once";
+    stacker->Unstack(middle, false);
+    stacker->Stack(late);
+    StepSeconds(0.5f);
+    EXPECT_EQ(middle.punches, 1) << "released midway, still in the ripple's copy";
+    EXPECT_EQ(bottom.punches, 2) << "in both ripples";
+    EXPECT_EQ(late.punches, 1) << "only its own ripple";
+
+    stacker->HandleStackScale();
+    StepSeconds(0.5f);
+    EXPECT_EQ(bottom.punches, 3);
+    EXPECT_EQ(late.punches, 2);
+    EXPECT_EQ(middle.punches, 1) << "a later ripple copies the stack afresh";
+    EXPECT_EQ(top.punches, 1);
+}
+
 TEST_F(StackerFixture, APunchCompletesThePreviousPunchBeforeItStarts) {
     StackableBase& box = TakeBox();
     box.transform().SetLocalScale({2, 2, 2});
