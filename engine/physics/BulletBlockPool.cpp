@@ -1,6 +1,7 @@
 #include "engine/physics/BulletBlockPool.h"
 
 #include <LinearMath/btAlignedAllocator.h>
+#include <sanitizer/asan_interface.h>
 
 #include <algorithm>
 #include <array>
@@ -66,6 +67,7 @@ void* Allocate(std::size_t size, int alignment) {
     if (sizeClass >= kClassCount || align > kNaturalAlignment)
         return Place(Malloc(sizeof(Header) + size + align), align, kUnpooled);
     if (IdleBlock* idle = idleLists[sizeClass]) {
+        ASAN_UNPOISON_MEMORY_REGION(idle, BlockSize(sizeClass));
         idleLists[sizeClass] = idle->next;
         --idleCount;
         return idle;
@@ -84,6 +86,9 @@ void Release(void* block) {
     idle->next = idleLists[header.sizeClass];
     idleLists[header.sizeClass] = idle;
     ++idleCount;
+    // An idle block is off limits until it is handed out again, so the sanitizer build still
+    // catches Bullet touching memory it freed.
+    ASAN_POISON_MEMORY_REGION(idle, BlockSize(header.sizeClass));
 }
 
 // Before main, so that no Bullet block in the process comes from another allocator.
