@@ -93,16 +93,17 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     Append(faults, CheckMotorcycleLooks(game->assets_.gameSettings, game->libraries_, settingsFile.string()));
     if (!faults.empty()) return {nullptr, std::move(faults)};
 
-    game->BuildManagers();
-    game->BuildCameraAndLight();
     TownBuilder builder(game->scene_, game->libraries_, game->assets_.gameSettings);
     game->town_ = builder.Build(game->layout_);
     GameLayers::ConfigureLayerCollisions(game->scene_.System<PhysicsWorld>());
-    // The walkable mesh bakes while the sites, the rider and the panels are built; couriers
-    // spawned at start-up need it installed, so it is in place before the game is handed out.
+    // The walkable mesh bakes while the managers, the sites, the rider and the panels are
+    // built; couriers spawned at start-up need it installed, so it is in place before the game
+    // is handed out.
     NavMeshWorld& navigation = game->scene_.System<NavMeshWorld>();
     if (options.navCacheFolder) navigation.UseBakeCache(*options.navCacheFolder);
     navigation.BeginBake(NavigationOf(game->town_));
+    game->BuildManagers();
+    game->BuildCameraAndLight();
     LevelManager& level = *game->managerObject_->GetComponent<LevelManager>();
     WireTownSites(game->town_, level, game->libraries_, game->assets_.gameSettings);
     level.currentPlayer = &BuildRider(*game->town_.player, game->libraries_, game->services_.audio);
