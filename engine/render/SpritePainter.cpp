@@ -7,16 +7,28 @@
 #include <optional>
 #include <vector>
 
+namespace {
+
+// std::lround for a channel value: half away from zero, without the library call that costs
+// more than the blend itself. Exact for 0 <= v < 2^23: v minus its whole part is exact there.
+long RoundChannel(float v) {
+    if (!(v >= 0.0f && v < 8388608.0f)) return std::lround(v);
+    const auto whole = static_cast<long>(v);
+    return v - static_cast<float>(whole) >= 0.5f ? whole + 1 : whole;
+}
+
+}  // namespace
+
 void SpritePainter::Blend(int x, int y, glm::vec4 color, float coverage) {
     const float a = std::clamp(color.a * coverage, 0.0f, 1.0f);
     if (a <= 0.0f) return;
     std::uint8_t* p = bitmap_.At(x, y);
     for (int c = 0; c < 3; ++c) {
         const float under = p[c] / 255.0f;
-        p[c] = static_cast<std::uint8_t>(std::lround((color[c] * a + under * (1.0f - a)) * 255.0f));
+        p[c] = static_cast<std::uint8_t>(RoundChannel((color[c] * a + under * (1.0f - a)) * 255.0f));
     }
     const float underAlpha = p[3] / 255.0f;
-    p[3] = static_cast<std::uint8_t>(std::lround((a + underAlpha * (1.0f - a)) * 255.0f));
+    p[3] = static_cast<std::uint8_t>(RoundChannel((a + underAlpha * (1.0f - a)) * 255.0f));
 }
 
 template <class SignedDistance>
