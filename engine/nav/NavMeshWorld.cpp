@@ -30,11 +30,12 @@ void ConfigureAvoidance(dtCrowd& crowd) {
 }
 
 // Touches nothing but its arguments and the cache folder, so it may run on a worker thread.
-BakedNavMesh BakeOrLoad(const NavBakeInput& input, const std::optional<std::filesystem::path>& folder) {
+BakedNavMesh BakeOrLoad(const NavBakeInput& input, const std::optional<std::filesystem::path>& folder,
+                        bool readCache) {
     if (!folder) return NavMeshBaker::Bake(input);
     const NavBakeCache cache(*folder);
     const std::uint64_t key = NavBakeCache::KeyOf(input);
-    if (const auto tile = cache.Load(key)) {
+    if (const auto tile = readCache ? cache.Load(key) : std::nullopt) {
         BakedNavMesh loaded = NavMeshBaker::Load(*tile);
         if (loaded.result.Ok()) return loaded;
     }
@@ -52,15 +53,16 @@ NavMeshWorld::~NavMeshWorld() = default;
 
 NavBakeResult NavMeshWorld::Bake(const NavBakeInput& input) {
     if (pendingBake_.valid()) FinishBake();
-    return Install(BakeOrLoad(input, cacheFolder_), input);
+    return Install(BakeOrLoad(input, cacheFolder_, readCache_), input);
 }
 
 void NavMeshWorld::BeginBake(NavBakeInput input) {
     if (pendingBake_.valid()) FinishBake();
     pendingInput_ = std::move(input);
-    pendingBake_ = std::async(std::launch::async, [input = pendingInput_, folder = cacheFolder_] {
-        return BakeOrLoad(input, folder);
-    });
+    pendingBake_ =
+        std::async(std::launch::async, [input = pendingInput_, folder = cacheFolder_, read = readCache_] {
+            return BakeOrLoad(input, folder, read);
+        });
 }
 
 NavBakeResult NavMeshWorld::FinishBake() {

@@ -31,7 +31,16 @@ class NavMeshWorld : public SceneSystem {
     void BeginBake(NavBakeInput input);
     NavBakeResult FinishBake();
     // Later bakes read and write their result in this folder (see NavBakeCache).
-    void UseBakeCache(std::filesystem::path folder) { cacheFolder_ = std::move(folder); }
+    void UseBakeCache(std::filesystem::path folder) {
+        cacheFolder_ = std::move(folder);
+        readCache_ = true;
+    }
+    // Later bakes run in full, as on a machine that never baked this town, and leave their
+    // result in the folder for the bakes after them.
+    void RefreshBakeCache(std::filesystem::path folder) {
+        cacheFolder_ = std::move(folder);
+        readCache_ = false;
+    }
     bool IsBaked() const { return mesh_ != nullptr; }
     int PolygonCount() const { return polygonCount_; }
 
@@ -50,6 +59,7 @@ class NavMeshWorld : public SceneSystem {
   private:
     NavBakeResult Install(BakedNavMesh baked, const NavBakeInput& input);
     std::optional<std::filesystem::path> cacheFolder_;
+    bool readCache_ = true;
     std::future<BakedNavMesh> pendingBake_;
     NavBakeInput pendingInput_;
     friend class NavAgent;

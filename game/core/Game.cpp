@@ -100,7 +100,10 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     // built; couriers spawned at start-up need it installed, so it is in place before the game
     // is handed out.
     NavMeshWorld& navigation = game->scene_.System<NavMeshWorld>();
-    if (options.navCacheFolder) navigation.UseBakeCache(*options.navCacheFolder);
+    if (options.navCacheFolder && options.refreshNavCache)
+        navigation.RefreshBakeCache(*options.navCacheFolder);
+    else if (options.navCacheFolder)
+        navigation.UseBakeCache(*options.navCacheFolder);
     navigation.BeginBake(NavigationOf(game->town_));
     game->BuildManagers();
     game->BuildCameraAndLight();
