@@ -59,10 +59,11 @@ NavBakeResult NavMeshWorld::Bake(const NavBakeInput& input) {
 void NavMeshWorld::BeginBake(NavBakeInput input) {
     if (pendingBake_.valid()) FinishBake();
     pendingInput_ = std::move(input);
-    pendingBake_ =
-        std::async(std::launch::async, [input = pendingInput_, folder = cacheFolder_, read = readCache_] {
-            return BakeOrLoad(input, folder, read);
-        });
+    // Where no thread can be had, the bake runs in FinishBake instead.
+    pendingBake_ = std::async(std::launch::async | std::launch::deferred,
+                              [input = pendingInput_, folder = cacheFolder_, read = readCache_] {
+                                  return BakeOrLoad(input, folder, read);
+                              });
 }
 
 NavBakeResult NavMeshWorld::FinishBake() {
