@@ -40,7 +40,7 @@ struct StartUp {
 std::optional<double> MeasureStartUpWithoutCache(const AppOptions& options) {
     const auto begin = Clock::now();
     GameSession session(options, GameSession::Sound::Silent, PrintToStderr);
-    session.BakeWithoutCache();
+    session.BakeAfresh();
     if (!session.CreateGame()) return std::nullopt;
     session.GetGame().Start();
     const double ms = Milliseconds(Clock::now() - begin);

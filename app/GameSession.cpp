@@ -19,6 +19,7 @@ bool GameSession::CreateGame(std::function<void(SettingsAssets&)> adjustSettings
     gameOptions.dataFolder = folder_.Root();
     gameOptions.seed = options_.seed;
     gameOptions.navCacheFolder = navCacheFolder_;
+    gameOptions.refreshNavCache = refreshNavCache_;
     if (options_.contentDir) gameOptions.contentFolder = *options_.contentDir;
     gameOptions.adjustSettings = std::move(adjustSettings);
     GameLoad load = Game::Create(gameOptions, {preferences_, analytics_, haptics_, audio_});

@@ -23,8 +23,9 @@ class GameSession {
 
     // Builds the game; on failure writes every fault to the log and returns false.
     bool CreateGame(std::function<void(SettingsAssets&)> adjustSettings = {});
-    // The walkable mesh is kept in the user's cache folder between runs unless this is called.
-    void BakeWithoutCache() { navCacheFolder_.reset(); }
+    // The walkable mesh is kept in the user's cache folder between runs. This bakes it in full
+    // as a first start does, and still leaves it there for the next start.
+    void BakeAfresh() { refreshNavCache_ = true; }
     bool HasGame() const { return game_ != nullptr; }
     Game& GetGame() { return *game_; }
 
@@ -36,6 +37,7 @@ class GameSession {
   private:
     const AppOptions& options_;
     std::optional<std::filesystem::path> navCacheFolder_ = NavBakeCache::DefaultFolder();
+    bool refreshNavCache_ = false;
     LogSink log_;
     DataFolder folder_;
     PreferenceStore preferences_;

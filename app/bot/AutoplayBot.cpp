@@ -40,8 +40,10 @@ constexpr float kLeaveDistance = 5.0f;
 
 AutoplayBot::AutoplayBot(Game& game, float frameTime)
     : game_(&game), frameTime_(frameTime), view_(game), steering_(game), record_(view_.Money()) {
+    // The town's buildings live as long as the game: looked up once, not every frame.
     for (const BuiltBuilding& built : game.Town().buildings) {
         const Building* building = built.object->GetComponent<Building>();
+        buildings_.push_back(building);
         lastNeed_.push_back(building ? building->needPizza : 0);
     }
     lastStack_ = view_.Stack();
@@ -76,9 +78,8 @@ void AutoplayBot::NoteDeliveries() {
     const int byRider = std::max(lastStack_ - stack, 0);
     lastStack_ = stack;
     int toBuildings = 0;
-    const auto& buildings = game_->Town().buildings;
-    for (std::size_t i = 0; i < buildings.size(); ++i) {
-        const Building* building = buildings[i].object->GetComponent<Building>();
+    for (std::size_t i = 0; i < buildings_.size(); ++i) {
+        const Building* building = buildings_[i];
         if (!building) continue;
         toBuildings += std::max(lastNeed_[i] - building->needPizza, 0);
         lastNeed_[i] = building->needPizza;

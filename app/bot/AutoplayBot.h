@@ -93,8 +93,9 @@ class AutoplayBot {
     PlayRecord record_;
     std::optional<Task> task_;
     std::vector<Offer> forSale_;
-    std::map<std::string, float> setAside_;  // key -> game time it may be tried again
-    std::vector<int> lastNeed_;              // per building, to count the pizzas handed over
+    std::map<std::string, float> setAside_;   // key -> game time it may be tried again
+    std::vector<const Building*> buildings_;  // the town's, in its order
+    std::vector<int> lastNeed_;               // per building, to count the pizzas handed over
     int lastStack_ = 0;
     long frame_ = 0;
     glm::vec3 lastMovedFrom_{0.0f};

@@ -29,17 +29,13 @@ void ConfigureAvoidance(dtCrowd& crowd) {
     crowd.setObstacleAvoidanceParams(0, &params);
 }
 
-}  // namespace
-
-NavMeshWorld::NavMeshWorld(Scene& scene) : scene_(&scene) {}
-
-NavMeshWorld::~NavMeshWorld() = default;
-
-BakedNavMesh NavMeshWorld::BakeOrLoad(const NavBakeInput& input) const {
-    if (!cacheFolder_) return NavMeshBaker::Bake(input);
-    const NavBakeCache cache(*cacheFolder_);
+// Touches nothing but its arguments and the cache folder, so it may run on a worker thread.
+BakedNavMesh BakeOrLoad(const NavBakeInput& input, const std::optional<std::filesystem::path>& folder,
+                        bool readCache) {
+    if (!folder) return NavMeshBaker::Bake(input);
+    const NavBakeCache cache(*folder);
     const std::uint64_t key = NavBakeCache::KeyOf(input);
-    if (const auto tile = cache.Load(key)) {
+    if (const auto tile = readCache ? cache.Load(key) : std::nullopt) {
         BakedNavMesh loaded = NavMeshBaker::Load(*tile);
         if (loaded.result.Ok()) return loaded;
     }
@@ -48,8 +44,34 @@ BakedNavMesh NavMeshWorld::BakeOrLoad(const NavBakeInput& input) const {
     return baked;
 }
 
+}  // namespace
+
+NavMeshWorld::NavMeshWorld(Scene& scene) : scene_(&scene) {}
+
+// A bake still running is waited for: its future's destructor blocks.
+NavMeshWorld::~NavMeshWorld() = default;
+
 NavBakeResult NavMeshWorld::Bake(const NavBakeInput& input) {
-    BakedNavMesh baked = BakeOrLoad(input);
+    if (pendingBake_.valid()) FinishBake();
+    return Install(BakeOrLoad(input, cacheFolder_, readCache_), input);
+}
+
+void NavMeshWorld::BeginBake(NavBakeInput input) {
+    if (pendingBake_.valid()) FinishBake();
+    pendingInput_ = std::move(input);
+    // Where no thread can be had, the bake runs in FinishBake instead.
+    pendingBake_ = std::async(std::launch::async | std::launch::deferred,
+                              [input = pendingInput_, folder = cacheFolder_, read = readCache_] {
+                                  return BakeOrLoad(input, folder, read);
+                              });
+}
+
+NavBakeResult NavMeshWorld::FinishBake() {
+    if (!pendingBake_.valid()) return {"navigation bake was not begun", 0};
+    return Install(pendingBake_.get(), pendingInput_);
+}
+
+NavBakeResult NavMeshWorld::Install(BakedNavMesh baked, const NavBakeInput& input) {
     if (!baked.result.Ok()) return baked.result;
     NavQueryHandle query(dtAllocNavMeshQuery());
     if (!query || dtStatusFailed(query->init(baked.mesh.get(), kQueryNodes)))

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <future>
 #include <glm/vec3.hpp>
 #include <optional>
 #include <vector>
@@ -24,8 +25,22 @@ class NavMeshWorld : public SceneSystem {
 
     // Replaces the mesh on success; on failure the previous mesh (if any) stays in use.
     NavBakeResult Bake(const NavBakeInput& input);
+    // The same bake on a worker thread, so start-up builds the rest of the scene meanwhile.
+    // Until FinishBake the world answers as before the bake (agents enabled meanwhile join
+    // the crowd when it is installed); FinishBake waits for the worker and installs the mesh.
+    void BeginBake(NavBakeInput input);
+    NavBakeResult FinishBake();
     // Later bakes read and write their result in this folder (see NavBakeCache).
-    void UseBakeCache(std::filesystem::path folder) { cacheFolder_ = std::move(folder); }
+    void UseBakeCache(std::filesystem::path folder) {
+        cacheFolder_ = std::move(folder);
+        readCache_ = true;
+    }
+    // Later bakes run in full, as on a machine that never baked this town, and leave their
+    // result in the folder for the bakes after them.
+    void RefreshBakeCache(std::filesystem::path folder) {
+        cacheFolder_ = std::move(folder);
+        readCache_ = false;
+    }
     bool IsBaked() const { return mesh_ != nullptr; }
     int PolygonCount() const { return polygonCount_; }
 
@@ -42,8 +57,11 @@ class NavMeshWorld : public SceneSystem {
     void FrameStep(float dt) override;
 
   private:
-    BakedNavMesh BakeOrLoad(const NavBakeInput& input) const;
+    NavBakeResult Install(BakedNavMesh baked, const NavBakeInput& input);
     std::optional<std::filesystem::path> cacheFolder_;
+    bool readCache_ = true;
+    std::future<BakedNavMesh> pendingBake_;
+    NavBakeInput pendingInput_;
     friend class NavAgent;
 
     void Register(NavAgent& agent);

@@ -29,6 +29,10 @@ class SpritePainter {
     const Bitmap& Result() const { return bitmap_; }
 
   private:
+    // FillWithin for any distance callable: the painter's own shapes pass their lambdas here,
+    // so the per-pixel distance is inlined rather than called through a std::function.
+    template <class SignedDistance>
+    void FillBox(const SignedDistance& signedDistance, glm::vec4 color, glm::vec2 min, glm::vec2 max);
     void Blend(int x, int y, glm::vec4 color, float coverage);
     Bitmap bitmap_;
 };

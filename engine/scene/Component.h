@@ -70,4 +70,5 @@ class Component {
     bool started_ = false;
     bool live_ = false;                // OnEnable was called and OnDisable not yet
     int tickSlots_[3] = {-1, -1, -1};  // positions in the scene's fixed/update/late lists
+    int startSlot_ = -1;               // position in the scene's list waiting for Start
 };

@@ -71,7 +71,10 @@ void Scene::Register(Component& c) {
         c.tickSlots_[list] = static_cast<int>(ticks_[list].size());
         ticks_[list].push_back(&c);
     }
-    if (!c.started_) pendingStarts_.push_back(&c);
+    if (!c.started_) {
+        c.startSlot_ = static_cast<int>(pendingStarts_.size());
+        pendingStarts_.push_back(&c);
+    }
 }
 
 void Scene::Unregister(Component& c) {
@@ -82,13 +85,20 @@ void Scene::Unregister(Component& c) {
         tickListDirty_[list] = true;
         slot = -1;
     }
-    if (!c.started_) std::erase(pendingStarts_, &c);
+    // Only the slot is cleared: thousands of pooled components go in and out before the first
+    // frame, and a component freed afterwards must not be left in the list.
+    if (c.startSlot_ >= 0) {
+        pendingStarts_[static_cast<std::size_t>(c.startSlot_)] = nullptr;
+        c.startSlot_ = -1;
+    }
 }
 
 void Scene::RunPendingStarts() {
     // Start may enable further components; those join the list and start in this pass.
     for (std::size_t i = 0; i < pendingStarts_.size(); ++i) {
         Component* c = pendingStarts_[i];
+        if (!c) continue;
+        c->startSlot_ = -1;
         c->started_ = true;
         c->Start();
     }

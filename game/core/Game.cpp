@@ -93,17 +93,20 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     Append(faults, CheckMotorcycleLooks(game->assets_.gameSettings, game->libraries_, settingsFile.string()));
     if (!faults.empty()) return {nullptr, std::move(faults)};
 
-    game->BuildManagers();
-    game->BuildCameraAndLight();
     TownBuilder builder(game->scene_, game->libraries_, game->assets_.gameSettings);
     game->town_ = builder.Build(game->layout_);
     GameLayers::ConfigureLayerCollisions(game->scene_.System<PhysicsWorld>());
-    // Couriers spawned at start-up need the walkable mesh already.
+    // The walkable mesh bakes while the managers, the sites, the rider and the panels are
+    // built; couriers spawned at start-up need it installed, so it is in place before the game
+    // is handed out.
     NavMeshWorld& navigation = game->scene_.System<NavMeshWorld>();
-    if (options.navCacheFolder) navigation.UseBakeCache(*options.navCacheFolder);
-    const NavBakeResult bake = navigation.Bake(NavigationOf(game->town_));
-    if (!bake.Ok())
-        return {nullptr, {{"", townFile.string() + ": the walkable mesh cannot be baked: " + bake.error}}};
+    if (options.navCacheFolder && options.refreshNavCache)
+        navigation.RefreshBakeCache(*options.navCacheFolder);
+    else if (options.navCacheFolder)
+        navigation.UseBakeCache(*options.navCacheFolder);
+    navigation.BeginBake(NavigationOf(game->town_));
+    game->BuildManagers();
+    game->BuildCameraAndLight();
     LevelManager& level = *game->managerObject_->GetComponent<LevelManager>();
     WireTownSites(game->town_, level, game->libraries_, game->assets_.gameSettings);
     level.currentPlayer = &BuildRider(*game->town_.player, game->libraries_, game->services_.audio);
@@ -112,6 +115,9 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
         &BuildSettingsUI(BuildGameUI(game->scene_, ui, game->assets_.gameSettings), game->services_);
     RegisterMotorcycleIcons(game->scene_.System<SpriteLibrary>(),
                             game->assets_.gameSettings.motorcycleProperties, game->meshes_, game->materials_);
+    const NavBakeResult bake = navigation.FinishBake();
+    if (!bake.Ok())
+        return {nullptr, {{"", townFile.string() + ": the walkable mesh cannot be baked: " + bake.error}}};
     return {std::move(game), {}};
 }
 

@@ -30,6 +30,8 @@ struct GameOptions {
     std::uint64_t seed = 1;
     // Where baked walkable meshes are kept between runs; none bakes every time.
     std::optional<std::filesystem::path> navCacheFolder;
+    // Bake in full even when the folder holds this town's mesh, and keep the result there.
+    bool refreshNavCache = false;
     // Changes the settings after they were read and checked, before anything uses them (tests).
     std::function<void(SettingsAssets&)> adjustSettings;
 };

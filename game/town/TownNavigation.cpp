@@ -17,6 +17,9 @@ NavBakeInput NavigationOf(const BuiltTown& town) {
     NavBakeInput input;
     input.ground.push_back(WorldBox(town.ground));
     for (const TownZone& solid : town.solids) input.obstacles.push_back(WorldBox(solid));
-    input.cellSize = 0.4f;
+    // The bake is the slowest part of a first start and its cost falls with the cell count.
+    // Two cells still cover the agent radius, so agents keep at least as far from walls as
+    // they did at 0.4 (0.9 m, was 0.8 m).
+    input.cellSize = 0.45f;
     return input;
 }

@@ -63,4 +63,24 @@ TEST_F(NavBakeCacheTest, ACorruptCacheFileIsBakedAgainAndReplaced) {
     EXPECT_TRUE(NavMeshBaker::Load(*NavBakeCache(folder).Load(key)).result.Ok());
 }
 
+// A first start measured on a machine that baked the town before: the file is not read (here it
+// holds another town's mesh under this key) but is replaced, so the next start reads it.
+TEST_F(NavBakeCacheTest, ARefreshingBakeIgnoresTheFileAndLeavesItsOwnMesh) {
+    const std::uint64_t key = NavBakeCache::KeyOf(input);
+    const BakedNavMesh other = NavMeshBaker::Bake(NavTestScene::Ground(6.0f));
+    ASSERT_TRUE(other.result.Ok());
+    NavBakeCache(folder).Store(key, other.tile);
+
+    NavTestScene refreshing;
+    refreshing.world.RefreshBakeCache(folder);
+    ASSERT_TRUE(refreshing.world.Bake(input).Ok());
+    EXPECT_TRUE(refreshing.world.SamplePosition(glm::vec3(0, 0, -15), 0.3f)) << "its own, larger ground";
+
+    NavTestScene loading;
+    loading.world.UseBakeCache(folder);
+    ASSERT_TRUE(loading.world.Bake(input).Ok());
+    EXPECT_TRUE(loading.world.SamplePosition(glm::vec3(0, 0, -15), 0.3f));
+    EXPECT_EQ(NavBakeCache(folder).Load(key), NavMeshBaker::Bake(input).tile);
+}
+
 }  // namespace

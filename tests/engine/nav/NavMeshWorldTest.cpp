@@ -115,3 +115,25 @@ TEST(NavMeshWorldTest, FindsAPathAroundAWallAndTowardAnUnreachableGoal) {
     EXPECT_NEAR(outside.back().z, 20.0f, 1.0f);
     EXPECT_TRUE(NavTestScene().world.FindPath({0, 0, 0}, {1, 0, 1}).empty());
 }
+
+// Start-up bakes on a worker while it builds the rest: until the bake is finished the world
+// answers as before one, and an agent enabled meanwhile is in the crowd once it is.
+TEST(NavMeshWorldTest, ABakeBegunOnAWorkerIsInstalledWhenFinished) {
+    NavTestScene t;
+    EXPECT_FALSE(t.world.FinishBake().Ok()) << "nothing was begun";
+    t.world.BeginBake(NavTestScene::Ground(20.0f));
+    NavAgent& agent = t.AddAgent({3, 0, 4});
+    EXPECT_FALSE(t.world.IsBaked());
+    EXPECT_FALSE(agent.IsOnNavMesh());
+    const NavBakeResult result = t.world.FinishBake();
+    ASSERT_TRUE(result.Ok()) << result.error;
+    EXPECT_GT(t.world.PolygonCount(), 0);
+    EXPECT_TRUE(agent.IsOnNavMesh());
+    EXPECT_EQ(t.world.CrowdAgentCount(), 1);
+    EXPECT_FALSE(t.world.FinishBake().Ok()) << "a bake is installed once";
+
+    t.world.BeginBake(NavBakeInput{});  // no ground: fails, and the mesh stays
+    EXPECT_FALSE(t.world.FinishBake().Ok());
+    EXPECT_TRUE(t.world.IsBaked());
+    EXPECT_TRUE(agent.IsOnNavMesh());
+}

@@ -5,6 +5,8 @@
 #include <array>
 #include <cstdlib>
 #include <glm/geometric.hpp>
+#include <limits>
+#include <vector>
 
 namespace {
 
@@ -49,6 +51,46 @@ TEST(SpritePainter, APolygonWithoutCornersPaintsNothing) {
     SpritePainter painter(8, 8);
     painter.Polygon({}, kColor);
     EXPECT_EQ(painter.Result().ColorAt(4, 4).a, 0.0f);
+}
+
+// The exact distance to a convex polygon's edges, negative inside.
+float ExactPolygonDistance(const std::vector<glm::vec2>& corners, glm::vec2 p) {
+    float nearest = std::numeric_limits<float>::max();
+    float sign = 0.0f;
+    bool inside = true;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const glm::vec2 a = corners[i];
+        const glm::vec2 e = corners[(i + 1) % corners.size()] - a;
+        const float t = std::clamp(glm::dot(p - a, e) / glm::dot(e, e), 0.0f, 1.0f);
+        nearest = std::min(nearest, glm::distance(p, a + e * t));
+        const float side = e.x * (p.y - a.y) - e.y * (p.x - a.x);
+        if (sign == 0.0f) sign = side;
+        if (side * sign < 0.0f) inside = false;
+    }
+    return inside ? -nearest : nearest;
+}
+
+// Pixels far inside or outside skip the distance: the picture must come out byte for byte as
+// the exact distance paints it, for either winding, thin slivers and shapes with a repeated
+// corner.
+TEST(SpritePainter, PolygonsPaintExactlyAsTheirDistance) {
+    const std::vector<std::vector<glm::vec2>> polygons = {
+        {{4.2f, 3.7f}, {40.9f, 8.1f}, {30.3f, 38.6f}, {7.5f, 30.2f}},
+        {{7.5f, 30.2f}, {30.3f, 38.6f}, {40.9f, 8.1f}, {4.2f, 3.7f}},
+        {{2.0f, 20.0f}, {44.0f, 21.3f}, {44.0f, 22.1f}},
+        {{10.0f, 10.0f}, {10.0f, 10.0f}, {35.5f, 12.25f}, {20.0f, 36.0f}},
+        {{5.0f, 5.0f}, {40.0f, 40.0f}},
+    };
+    for (std::size_t i = 0; i < polygons.size(); ++i) {
+        SpritePainter polygon(48, 44);
+        polygon.Polygon(polygons[i], kColor);
+        glm::vec2 low(100.0f), high(0.0f);
+        for (const glm::vec2 corner : polygons[i]) low = glm::min(low, corner), high = glm::max(high, corner);
+        SpritePainter exact(48, 44);
+        exact.FillWithin([&](glm::vec2 p) { return ExactPolygonDistance(polygons[i], p); }, kColor, low,
+                         high);
+        EXPECT_EQ(polygon.Result().pixels, exact.Result().pixels) << "polygon " << i;
+    }
 }
 
 }  // namespace

@@ -167,3 +167,34 @@ TEST(SceneTest, ComponentLookupInParentsAndChildren) {
     EXPECT_EQ(mid.GetComponentInChildren<Probe>(true), &leafProbe);
     EXPECT_EQ(root.transform().Find("Leaf"), &leaf.transform());
 }
+
+// Components that leave before their first frame, freed or not, must not start; the others
+// start once each, in the order they last came alive.
+TEST(SceneTest, ComponentsThatLeaveBeforeTheFirstFrameDoNotStart) {
+    std::vector<std::string> journal;
+    Scene scene;
+    GameObject& a = scene.CreateObject("A");
+    Probe& first = a.AddComponent<Probe>(journal, "first");
+    Probe& removed = a.AddComponent<Probe>(journal, "removed");
+    GameObject& doomed = scene.CreateObject("Doomed");
+    doomed.AddComponent<Probe>(journal, "destroyed");
+    Probe& toggled = a.AddComponent<Probe>(journal, "toggled");
+    a.AddComponent<Probe>(journal, "last");
+    toggled.SetEnabled(false);
+    toggled.SetEnabled(true);  // alive again after "last"
+    first.SetEnabled(false);   // never alive at the frame
+    a.RemoveComponent(removed);
+    scene.Destroy(doomed);
+    const auto starts = [&journal] {
+        std::vector<std::string> started;
+        for (const std::string& entry : journal)
+            if (entry.ends_with(":start")) started.push_back(entry);
+        journal.clear();
+        return started;
+    };
+    scene.Frame(kFrame);  // frees the removed component and the destroyed object
+    EXPECT_EQ(starts(), (std::vector<std::string>{"last:start", "toggled:start"}));
+    first.SetEnabled(true);
+    scene.Frame(kFrame);
+    EXPECT_EQ(starts(), (std::vector<std::string>{"first:start"}));
+}
