@@ -87,8 +87,9 @@ void Release(void* block) {
     idleLists[header.sizeClass] = idle;
     ++idleCount;
     // An idle block is off limits until it is handed out again, so the sanitizer build still
-    // catches Bullet touching memory it freed.
-    ASAN_POISON_MEMORY_REGION(idle, BlockSize(header.sizeClass));
+    // catches Bullet touching memory it freed. Its link stays readable: the leak checker follows
+    // it to the blocks behind.
+    ASAN_POISON_MEMORY_REGION(idle + 1, BlockSize(header.sizeClass) - sizeof(IdleBlock));
 }
 
 // Before main, so that no Bullet block in the process comes from another allocator.

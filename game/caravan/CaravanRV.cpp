@@ -39,6 +39,7 @@ void CaravanRV::GetMoney() {
     // Only the newest collection's icons fly.
     StopRoutine(moneyEarnVisualizeRoutine);
     moneyEarnVisualizeRoutine = StartRoutine(MoneyEarnVisualizeRoutine(currentMoney));
+    pizzasCollected_ += currentMoney;
     currentMoney = 0;
 }
 

@@ -62,7 +62,13 @@ class CaravanRV : public Component, public IResetable {
     int currentMoney = 0;
     RoutineHandle moneyEarnVisualizeRoutine;
 
+    // Pizzas' worth the rider has collected from the till since the level began: the books a
+    // long session is checked against (a till can empty and refill within one frame).
+    long long PizzasCollected() const { return pizzasCollected_; }
+
   private:
+    long long pizzasCollected_ = 0;
+
     void ResetSlot();
     // A copy of the RV courier template, parented to the level and activated.
     OPrefabInfo& TakeCourier() const;

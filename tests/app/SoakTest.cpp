@@ -10,10 +10,10 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "app/bot/AutoplayBot.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -44,6 +44,13 @@ std::optional<float> SoakHours() {
     return std::strtof(hours, nullptr);
 }
 
+// CPU time of this thread: what a frame costs, whatever else the machine runs meanwhile.
+double ThreadCpuMicroseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e6 + static_cast<double>(now.tv_nsec) / 1e3;
+}
+
 long PeakMemoryKiB() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -59,7 +66,7 @@ struct Minute {
     std::size_t tweens = 0;
     std::size_t routines = 0;
     std::size_t triggerPairs = 0;
-    double frameMicroseconds = 0;  // wall time per frame, averaged over the minute
+    double frameMicroseconds = 0;  // CPU time per frame, averaged over the minute
 };
 
 class SoakTest : public GameFixture {
@@ -106,14 +113,10 @@ class SoakTest : public GameFixture {
             }
     }
 
-    // The caravan RV's till empties into the ledger when the rider collects it: what it held
-    // then is credited. Followed every frame, since it fills between two checks; a till over
-    // its capacity is cut back to it, which credits nothing.
-    void FollowTill() {
+    // What the caravan RV's till has credited, in pizzas' worth.
+    long long TillCollected() {
         const CaravanRV* rv = Level().CurrentCaravanRV();
-        const int till = rv ? rv->currentMoney : 0;
-        if (till == 0) tillCollected_ += lastTill_;
-        lastTill_ = till;
+        return rv ? rv->PizzasCollected() : 0;
     }
 
     // Every credit is a collected (or limit-removed) pick-up or a collected till; the balance
@@ -130,7 +133,7 @@ class SoakTest : public GameFixture {
         const double credited =
             settings.moneyOnlyRemoveWhenMaximumMoneyReachedInScene
                 ? earned
-                : settings.moneyEarnByPizza * (pickUps + static_cast<double>(tillCollected_));
+                : settings.moneyEarnByPizza * (pickUps + static_cast<double>(TillCollected()));
         const bool ledger = std::abs(earned - economy.Spent(CurrencyType::Money) - expected) <=
                             1e-3 * (1 + std::abs(expected));
         if (balance < 0 || !ledger || std::abs(earned - credited) > 1e-6 * (1 + earned)) {
@@ -154,8 +157,6 @@ class SoakTest : public GameFixture {
     }
 
     int failures_ = 0;
-    int lastTill_ = 0;
-    long tillCollected_ = 0;  // pizzas' worth
 };
 
 // The largest value in a span of minutes.
@@ -183,11 +184,10 @@ TEST_F(SoakTest, DISABLED_EightGameHoursKeepEveryInvariantAndReachAPlateau) {
     std::vector<Minute> minutes;
     AutoplayBot bot(GetGame(), kFrameTime);
     long frame = 0;
-    auto minuteStart = std::chrono::steady_clock::now();
+    double minuteStart = ThreadCpuMicroseconds();
     // The bot plays on once the town is bought out: delivering, collecting, emptying the till.
     while (minutes.size() < totalMinutes && failures_ < 10) {
         bot.Step();
-        FollowTill();
         ++frame;
         if (frame % kCheckEvery == 0) {
             CheckMoney(loaded);
@@ -195,9 +195,8 @@ TEST_F(SoakTest, DISABLED_EightGameHoursKeepEveryInvariantAndReachAPlateau) {
             CheckPool();
         }
         if (frame % kFramesPerMinute == 0) {
-            const auto now = std::chrono::steady_clock::now();
-            const double micros =
-                std::chrono::duration<double, std::micro>(now - minuteStart).count() / kFramesPerMinute;
+            const double now = ThreadCpuMicroseconds();
+            const double micros = (now - minuteStart) / kFramesPerMinute;
             minutes.push_back(Sample(micros));
             minuteStart = now;
             if (minutes.size() % 60 == 0) {
@@ -208,6 +207,7 @@ TEST_F(SoakTest, DISABLED_EightGameHoursKeepEveryInvariantAndReachAPlateau) {
                     minutes.size() / 60, m.currentObjects, m.currentMoneys, m.poolCopies, m.sceneObjects,
                     m.tweens, m.routines, m.triggerPairs,
                     MeanFrame(minutes, minutes.size() - 60, minutes.size()), PeakMemoryKiB());
+                std::fflush(stdout);  // a line per hour as it comes, not at the end
             }
         }
     }
@@ -223,7 +223,7 @@ TEST_F(SoakTest, DISABLED_EightGameHoursKeepEveryInvariantAndReachAPlateau) {
         EXPECT_LE(second, first + first / 10 + 5) << "still growing after half the run";
     }
     // The bot buys the town up in the first hour, so frames grow dearer through it; from the
-    // second hour on the town is whole. Wall time is reported, not asserted: the counts above are
+    // second hour on the town is whole. CPU time is reported, not asserted: the counts above are
     // what a frame's work grows with, and they are checked.
     const std::size_t hour = std::min<std::size_t>(60, half);
     const double firstHour = MeanFrame(minutes, 0, hour);
