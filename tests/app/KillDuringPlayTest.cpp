@@ -24,6 +24,7 @@
 #include "game/data/SettingsLoader.h"
 #include "game/town/TownContentCheck.h"
 #include "game/town/TownLayoutReader.h"
+#include "tests/support/FileText.h"
 #include "tests/support/GameProcess.h"
 
 namespace {
@@ -36,13 +37,6 @@ constexpr unsigned kSeed = 20261223;
 // Every run is killed within this time after its start-up: a sanitizer build runs many times
 // slower, and its kills still meet the start-up's writes and the first purchases.
 constexpr auto kLongestPlay = std::chrono::milliseconds(1000);
-
-std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Game minutes a run may play: killed runs never get that far; the last one plays them out.
 constexpr const char* kKilledRunMinutes = "10";

@@ -13,15 +13,9 @@
 #include "game/data/SettingsLoader.h"
 #include "game/town/TownContentCheck.h"
 #include "game/town/TownLayoutReader.h"
+#include "tests/support/FileText.h"
 
 namespace {
-
-std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // The authored settings, which the level checks records against.
 const GameSettings& Settings() {
@@ -47,11 +41,13 @@ void Exercise(std::string_view text, const Check& check) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const GameSettings& settings = Settings();
-    Exercise<GameData::PlayerData>(text, [&](const auto& r) { return SaveRecordCheck::Problem(r, settings); });
-    Exercise<GameData::StaffData>(text,
-                                  [&](const auto& r) { return SaveRecordCheck::Problem(r, settings, "StaffData"); });
+    Exercise<GameData::PlayerData>(text,
+                                   [&](const auto& r) { return SaveRecordCheck::Problem(r, settings); });
+    Exercise<GameData::StaffData>(
+        text, [&](const auto& r) { return SaveRecordCheck::Problem(r, settings, "StaffData"); });
     Exercise<GameData::AreaData>(text, [](const auto& r) { return SaveRecordCheck::Problem(r, 1); });
-    Exercise<GameData::BuildingData>(text, [&](const auto& r) { return SaveRecordCheck::Problem(r, 3, settings); });
+    Exercise<GameData::BuildingData>(text,
+                                     [&](const auto& r) { return SaveRecordCheck::Problem(r, 3, settings); });
     Exercise<GameData::VendorData>(text, [](const auto&) { return std::optional<std::string>(); });
     return 0;
 }

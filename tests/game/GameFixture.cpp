@@ -14,14 +14,9 @@
 #include "game/core/LevelManager.h"
 #include "game/core/PoolManager.h"
 #include "game/economy/EconomyManager.h"
+#include "tests/support/FileText.h"
 
 namespace {
-std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // Analytics time stamps that never move: runs are identical.
 AnalyticsClient::Clocks FixedClocks() {

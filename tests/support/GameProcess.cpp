@@ -1,4 +1,5 @@
 #include "tests/support/GameProcess.h"
+#include "tests/support/FileText.h"
 
 #include <fcntl.h>
 #include <grp.h>
@@ -13,13 +14,6 @@
 #include <thread>
 
 namespace {
-
-std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 // In the child, between fork and exec: only plain system calls, and _exit on failure.
 [[noreturn]] void ExecGame(char* const* argv, const std::filesystem::path& out,

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/FileText.h"
+
 namespace platform_test {
 
 // A fresh folder under the system temp folder, removed with everything in it.
@@ -31,12 +33,7 @@ class ScratchFolder {
     std::filesystem::path path_;
 };
 
-inline std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using ::Slurp;
 
 inline void Put(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;

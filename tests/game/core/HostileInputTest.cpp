@@ -17,17 +17,11 @@
 #include "game/ui/EconomyUI.h"
 #include "game/ui/UIManager.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/FileText.h"
 
 namespace {
 
 using ::testing::HasSubstr;
-
-std::string Slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 std::string Nested(int depth) {
     return std::string(static_cast<std::size_t>(depth), '[') +
