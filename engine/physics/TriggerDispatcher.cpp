@@ -42,7 +42,9 @@ void TriggerDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatch
                                      const btDispatcherInfo& info) {
     const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    if (!InfoOf(a).trigger && !InfoOf(b).trigger) {
+    // Triggers are the bodies without contact response; the flag sits on the body itself, so
+    // the many resting solid pairs are passed on without a look at their infos.
+    if (a.hasContactResponse() && b.hasContactResponse()) {
         defaultNearCallback(pair, dispatcher, info);
         return;
     }
@@ -58,7 +60,6 @@ void TriggerDispatcher::TestTriggerPair(const btCollisionObject& a, const btColl
     for (int i = 0; i < partsA; ++i) {
         Collider* colliderA = infoA.ColliderAt(i);
         if (!colliderA) continue;
-        const Part partA = PartOf(a, i);
         for (int j = 0; j < partsB; ++j) {
             Collider* colliderB = infoB.ColliderAt(j);
             if (!colliderB) continue;
@@ -66,6 +67,7 @@ void TriggerDispatcher::TestTriggerPair(const btCollisionObject& a, const btColl
                 triggers_.KeepIfOverlapping(*colliderA, *colliderB);
                 continue;
             }
+            const Part partA = PartOf(a, i);
             const Part partB = PartOf(b, j);
             if (ShapesOverlap(*partA.shape, partA.pose, *partB.shape, partB.pose))
                 triggers_.Overlapping(*colliderA, *colliderB);
