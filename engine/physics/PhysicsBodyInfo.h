@@ -4,7 +4,7 @@ class btRigidBody;
 class Collider;
 class RigidBody;
 
-// What the broadphase filter, the contact scan and ray queries know of a Bullet body; its
+// What the broadphase filter, the trigger dispatcher and ray queries know of a Bullet body; its
 // user pointer points here. A body is either one collider's own (a static collider, or a
 // trigger riding on a rigid body) or a rigid body's compound of its solid colliders.
 struct PhysicsBodyInfo {

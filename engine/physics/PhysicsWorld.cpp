@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBodyInfo.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/TriggerDispatcher.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ class ColliderRayCallback final : public btCollisionWorld::RayResultCallback {
 
 PhysicsWorld::PhysicsWorld(Scene&)
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<btCollisionDispatcher>(configuration_.get())),
+      dispatcher_(std::make_unique<TriggerDispatcher>(*configuration_, triggers_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
@@ -97,10 +98,11 @@ void PhysicsWorld::FixedStep(float step) {
     SyncMoved();
     ApplyPendingForces();
     MatchRidersToSleep();
+    triggers_.BeginStep();
     world_->stepSimulation(step, 0, step);
     SettleWokenBodies();
     WriteBack();
-    triggers_.Update(*dispatcher_);
+    triggers_.Update();
     triggers_.Deliver();
 }
 

@@ -13,13 +13,13 @@
 #include "engine/scene/SceneSystem.h"
 
 class btBroadphaseInterface;
-class btCollisionDispatcher;
 class btDefaultCollisionConfiguration;
 class btDiscreteDynamicsWorld;
 class btSequentialImpulseConstraintSolver;
 class Collider;
 class RigidBody;
 class Scene;
+class TriggerDispatcher;
 struct PhysicsBodyInfo;
 
 // The scene's Bullet world. Each FixedStep: transforms moved by code since the last step
@@ -84,12 +84,12 @@ class PhysicsWorld final : public SceneSystem {
 
     LayerMatrix layers_;
     BroadphaseFilter filter_{layers_};
+    TriggerTracker triggers_;  // before the dispatcher, which reports to it
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
-    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<TriggerDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
     std::unique_ptr<btDiscreteDynamicsWorld> world_;
-    TriggerTracker triggers_;
 
     std::vector<Collider*> movedColliders_;
     std::vector<RigidBody*> movedBodies_;

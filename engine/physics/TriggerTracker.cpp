@@ -1,20 +1,12 @@
 #include "engine/physics/TriggerTracker.h"
 
-#include <BulletCollision/BroadphaseCollision/btDispatcher.h>
-#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
-#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 #include <algorithm>
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsBodyInfo.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
-
-const PhysicsBodyInfo& InfoOf(const btCollisionObject* object) {
-    return *static_cast<const PhysicsBodyInfo*>(object->getUserPointer());
-}
 
 bool Mentions(const auto& item, const Collider& collider) {
     return item.a == &collider || item.b == &collider;
@@ -22,36 +14,39 @@ bool Mentions(const auto& item, const Collider& collider) {
 
 }  // namespace
 
-void TriggerTracker::Update(btDispatcher& dispatcher) {
-    Scan(dispatcher);
+void TriggerTracker::Update() {
+    SortScanned();
     Diff();
 }
 
-void TriggerTracker::Scan(btDispatcher& dispatcher) {
-    scanned_.clear();
-    const int manifolds = dispatcher.getNumManifolds();
-    for (int m = 0; m < manifolds; ++m) {
-        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(m);
-        const PhysicsBodyInfo& info0 = InfoOf(manifold->getBody0());
-        const PhysicsBodyInfo& info1 = InfoOf(manifold->getBody1());
-        if (!info0.trigger && !info1.trigger) continue;
-        for (int p = 0; p < manifold->getNumContacts(); ++p) {
-            const btManifoldPoint& point = manifold->getContactPoint(p);
-            if (point.getDistance() >= 0) continue;
-            Collider* c0 = info0.ColliderAt(point.m_index0);
-            Collider* c1 = info1.ColliderAt(point.m_index1);
-            if (!c0 || !c1) continue;
-            if (c0->Id() > c1->Id()) std::swap(c0, c1);
-            scanned_.push_back({std::uint64_t{c0->Id()} << 32 | c1->Id(), c0, c1});
-            // Single bodies have one pair per manifold; a compound's points may name
-            // different children.
-            if (info0.collider && info1.collider) break;
-        }
+TriggerTracker::Pair TriggerTracker::MakePair(Collider& a, Collider& b) {
+    Collider* low = &a;
+    Collider* high = &b;
+    if (low->Id() > high->Id()) std::swap(low, high);
+    return {std::uint64_t{low->Id()} << 32 | high->Id(), low, high};
+}
+
+void TriggerTracker::Overlapping(Collider& a, Collider& b) {
+    scanned_.push_back(MakePair(a, b));
+}
+
+void TriggerTracker::KeepIfOverlapping(Collider& a, Collider& b) {
+    const Pair pair = MakePair(a, b);
+    const auto found = std::lower_bound(current_.begin(), current_.end(), pair.key,
+                                        [](const Pair& x, std::uint64_t key) { return x.key < key; });
+    if (found != current_.end() && found->key == pair.key) scanned_.push_back(pair);
+}
+
+void TriggerTracker::SortScanned() {
+    const auto sameKey = [](const Pair& x, const Pair& y) { return x.key == y.key; };
+    if (std::equal(scanned_.begin(), scanned_.end(), lastReports_.begin(), lastReports_.end(), sameKey)) {
+        scanned_.assign(lastSorted_.begin(), lastSorted_.end());
+        return;
     }
+    lastReports_.assign(scanned_.begin(), scanned_.end());
     std::sort(scanned_.begin(), scanned_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
-    scanned_.erase(std::unique(scanned_.begin(), scanned_.end(),
-                               [](const Pair& x, const Pair& y) { return x.key == y.key; }),
-                   scanned_.end());
+    scanned_.erase(std::unique(scanned_.begin(), scanned_.end(), sameKey), scanned_.end());
+    lastSorted_.assign(scanned_.begin(), scanned_.end());
 }
 
 void TriggerTracker::Diff() {

@@ -3,14 +3,13 @@
 #include <cstdint>
 #include <vector>
 
-class btDispatcher;
 class Collider;
 class GameObject;
 
-// Trigger enter, stay and exit events, worked out from the contact manifolds after each
-// physics step: a pair of colliders with a trigger on one side and a point of negative
-// distance overlaps; new pairs enter, kept pairs stay, lost pairs exit. Pairs are keyed by
-// the two colliders' creation ids, so a step's events come in a fixed order.
+// Trigger enter, stay and exit events, worked out from the overlaps the dispatcher reports
+// during each physics step (pairs of colliders with a trigger on one side): new pairs enter,
+// kept pairs stay, lost pairs exit. Pairs are keyed by the two colliders' creation ids, so a
+// step's events come in a fixed order.
 //
 // Events go to the live components of the two colliders' objects and of the objects that
 // carry their rigid bodies, each object once. A collider that leaves the world ends its
@@ -19,8 +18,13 @@ class GameObject;
 // the world again.
 class TriggerTracker {
   public:
-    // Scans the step's manifolds and lines up the events against the previous step.
-    void Update(btDispatcher& dispatcher);
+    // Reports of the step's collision detection, which runs between BeginStep and Update.
+    void BeginStep() { scanned_.clear(); }
+    void Overlapping(Collider& a, Collider& b);
+    // A pair of sleeping bodies is not tested again: what overlapped the step before still does.
+    void KeepIfOverlapping(Collider& a, Collider& b);
+    // Lines up the step's events against the previous step.
+    void Update();
     // Sends the queued exits, then the step's events. Handlers may switch colliders,
     // (de)activate objects and add components: every call re-checks who is still live.
     void Deliver();
@@ -45,7 +49,8 @@ class TriggerTracker {
         std::uint32_t entryB;
     };
 
-    void Scan(btDispatcher& dispatcher);
+    static Pair MakePair(Collider& a, Collider& b);
+    void SortScanned();
     void Diff();
     static Event MakeEvent(Phase phase, const Pair& pair);
     bool EnterStillToCome(const Pair& pair) const;
@@ -54,6 +59,10 @@ class TriggerTracker {
 
     std::vector<Pair> current_;  // sorted by key
     std::vector<Pair> scanned_;
+    // The last step's reports in the order they came, and sorted: the dispatcher visits pairs
+    // in a stable order, so a step that reports the same pairs the same way needs no sort.
+    std::vector<Pair> lastReports_;
+    std::vector<Pair> lastSorted_;
     std::vector<Event> pendingExits_;
     std::vector<Event> events_;
     std::size_t sent_ = 0;  // events_ whose delivery has begun

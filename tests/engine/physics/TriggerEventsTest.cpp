@@ -316,6 +316,25 @@ TEST(TriggerEventsTest, ZoneMovedByCodeOntoASleepingBodyReportsIt) {
     EXPECT_TRUE(coin.GetComponent<RigidBody>()->IsSleeping());
 }
 
+// Neither side of the pair is tested again while both sleep, yet the overlap holds: the
+// stays go on every step until the body wakes and leaves.
+TEST(TriggerEventsTest, BodyAsleepInAZoneKeepsStayingUntilItLeaves) {
+    PhysicsTestScene t;
+    t.StaticBox("Ground", {0, -0.5f, 0}, {40, 1, 40});
+    GameObject& zone = t.StaticBox("Zone", {0, 1, 0}, {4, 2, 4}, true);
+    t.Listen(zone);
+    GameObject& coin = t.Ball("Coin", {0, 0.6f, 0}, false, true);
+    t.Steps(200);
+    ASSERT_TRUE(coin.GetComponent<RigidBody>()->IsSleeping());
+    t.TakeLog();
+
+    t.Steps(5);
+    EXPECT_EQ(t.TakeLog(), std::vector<std::string>(5, "Zone stay Coin"));
+    coin.transform().SetPosition({10, 0.5f, 0});
+    t.Steps(2);
+    EXPECT_EQ(t.TakeLog(), (std::vector<std::string>{"Zone exit Coin"}));
+}
+
 TEST(TriggerEventsTest, ColliderSizesFollowTheLossyScale) {
     PhysicsTestScene t;
     GameObject& parent = t.Object("Area", {0, 0, 0});

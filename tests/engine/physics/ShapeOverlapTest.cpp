@@ -1,0 +1,118 @@
+#include "engine/physics/ShapeOverlap.h"
+
+#include <BulletCollision/CollisionDispatch/btBoxBoxDetector.h>
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+namespace {
+
+btTransform At(btVector3 position, btScalar yawDegrees = 0, btScalar rollDegrees = 0) {
+    btQuaternion rotation;
+    rotation.setEulerZYX(btRadians(rollDegrees), btRadians(yawDegrees), 0);
+    return btTransform(rotation, position);
+}
+
+struct Case {
+    std::string name;
+    btTransform poseB;
+    bool overlap;
+};
+
+// A unit box at the origin against a second unit box: face, edge and corner approaches,
+// where a test on the face normals alone would wrongly report an overlap.
+TEST(ShapeOverlapTest, BoxesOverlapOnlyWhenNoAxisSeparatesThem) {
+    const btBoxShape a(btVector3(0.5f, 0.5f, 0.5f));
+    const btBoxShape b(btVector3(0.5f, 0.5f, 0.5f));
+    const Case cases[] = {
+        {"same place", At({0, 0, 0}), true},
+        {"faces sunk by 0.01", At({0.99f, 0, 0}), true},
+        {"faces apart by 0.01", At({1.01f, 0, 0}), false},
+        {"turned 45 degrees, corner inside", At({1.2f, 0, 0}, 45), true},
+        {"turned 45 degrees, corner short", At({1.25f, 0, 0}, 45), false},
+        {"above and turned", At({0, 1.1f, 0}, 30), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShapesOverlap(a, At({0, 0, 0}), b, c.poseB), c.overlap) << c.name;
+        EXPECT_EQ(ShapesOverlap(b, c.poseB, a, At({0, 0, 0})), c.overlap) << c.name << " (swapped)";
+    }
+}
+
+// The deepest contact Bullet's own box-box detector finds.
+class DeepestContact final : public btDiscreteCollisionDetectorInterface::Result {
+  public:
+    void setShapeIdentifiersA(int, int) override {}
+    void setShapeIdentifiersB(int, int) override {}
+    void addContactPoint(const btVector3&, const btVector3&, btScalar depth) override {
+        deepest = std::min(deepest, depth);
+    }
+    btScalar deepest = BT_LARGE_FLOAT;
+};
+
+// Edge-to-edge approaches are where a separating axis test goes wrong; Bullet's contacts
+// (which the trigger events used to come from) are the reference across turned poses.
+TEST(ShapeOverlapTest, BoxesAgreeWithBulletsContactsInTurnedPoses) {
+    btBoxShape a(btVector3(0.5f, 0.3f, 0.8f));
+    btBoxShape b(btVector3(0.4f, 0.6f, 0.2f));
+    int overlaps = 0;
+    int compared = 0;
+    for (int yaw = 0; yaw < 180; yaw += 25)
+        for (int roll = 0; roll < 180; roll += 35)
+            for (float x = 0.5f; x < 1.6f; x += 0.1f)
+                for (float y = 0.0f; y < 1.0f; y += 0.3f) {
+                    const btTransform poseA = At({0, 0, 0}, 10, 5);
+                    const btTransform poseB =
+                        At({x, y, 0.3f * x}, static_cast<btScalar>(yaw), static_cast<btScalar>(roll));
+                    btBoxBoxDetector detector(&a, &b);
+                    btDiscreteCollisionDetectorInterface::ClosestPointInput input;
+                    input.m_transformA = poseA;
+                    input.m_transformB = poseB;
+                    DeepestContact contact;
+                    detector.getClosestPoints(input, contact, nullptr);
+                    if (std::abs(contact.deepest) < 1e-3f) continue;  // touching: either answer holds
+                    const bool bullet = contact.deepest < 0;
+                    EXPECT_EQ(ShapesOverlap(a, poseA, b, poseB), bullet)
+                        << "yaw " << yaw << " roll " << roll << " at " << x << ", " << y;
+                    overlaps += bullet;
+                    ++compared;
+                }
+    EXPECT_GT(overlaps, compared / 10);  // both kinds of pose were met
+    EXPECT_LT(overlaps, compared * 9 / 10);
+}
+
+TEST(ShapeOverlapTest, SpheresMeetBoxesRoundedByTheirMargin) {
+    btBoxShape box(btVector3(1, 1, 1));
+    box.setMargin(0.04f);
+    const btSphereShape sphere(0.5f);
+    const Case cases[] = {
+        {"centre inside", At({0.2f, 0.3f, 0}), true},
+        {"face reached", At({1.45f, 0, 0}), true},
+        {"face missed", At({1.55f, 0, 0}), false},
+        // The corner is rounded by the margin: 0.5 + 0.04 from the inner corner (0.96, 0.96, 0.96).
+        {"near the corner, outside the rounding", At({1.3f, 1.3f, 1.3f}), false},
+        {"near the corner, inside the rounding", At({1.2f, 1.2f, 1.2f}), true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShapesOverlap(sphere, c.poseB, box, At({0, 0, 0})), c.overlap) << c.name;
+        EXPECT_EQ(ShapesOverlap(box, At({0, 0, 0}), sphere, c.poseB), c.overlap) << c.name << " (swapped)";
+    }
+    const btSphereShape other(0.5f);
+    EXPECT_TRUE(ShapesOverlap(sphere, At({0, 0, 0}), other, At({0.99f, 0, 0})));
+    EXPECT_FALSE(ShapesOverlap(sphere, At({0, 0, 0}), other, At({1.01f, 0, 0})));
+}
+
+TEST(ShapeOverlapTest, CapsulesGoThroughTheGeneralTest) {
+    const btCapsuleShape capsule(0.5f, 1.0f);  // y from -1 to 1 with its caps
+    const btBoxShape box(btVector3(1, 1, 1));
+    EXPECT_TRUE(ShapesOverlap(capsule, At({0, 1.9f, 0}), box, At({0, 0, 0})));
+    EXPECT_FALSE(ShapesOverlap(capsule, At({0, 2.2f, 0}), box, At({0, 0, 0})));
+    EXPECT_TRUE(ShapesOverlap(capsule, At({1.4f, 0, 0}), box, At({0, 0, 0})));
+    EXPECT_FALSE(ShapesOverlap(capsule, At({1.6f, 0, 0}), box, At({0, 0, 0})));
+}
+
+}  // namespace
