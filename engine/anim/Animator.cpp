@@ -71,7 +71,9 @@ void Animator::EvaluateTriggers() {
 }
 
 void Animator::Enter(std::string_view state) {
-    pose_ = {std::string(state), 0.0f};
+    // In place, keeping the name's buffer: a guest changes pose at every step of its visit.
+    pose_.state.assign(state);
+    pose_.timeInState = 0.0f;
 }
 
 void Animator::LogUnknownOnce(std::string_view kind, std::string_view name) {
