@@ -8,6 +8,8 @@
 void Animator::AddState(std::string name) {
     if (HasState(name)) return;
     if (states_.empty()) pose_ = {name, 0.0f};
+    // Room for every state's name, so that entering one allocates nothing.
+    pose_.state.reserve(name.size());
     states_.push_back(std::move(name));
 }
 

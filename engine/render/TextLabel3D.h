@@ -16,6 +16,8 @@ class TextLabel3D : public Component {
     // Copied into the label's own buffer, which is kept: changing the text allocates nothing
     // once the buffer has held a text as long.
     void SetText(std::string_view text) { text_.assign(text); }
+    // Room for a text this long, for a label that shows one of several.
+    void ReserveText(std::size_t length) { text_.reserve(length); }
     glm::vec4 Color() const { return color_; }
     void SetColor(glm::vec4 color) { color_ = color; }
     float FontSize() const { return fontSize_; }
