@@ -89,8 +89,9 @@ void MeasureFrames(benchmark::State& state, FullTown& town) {
 
 // A frame of the whole town as `--headless --bench` times it. Nobody picks the money up, so the
 // pile grows all along (`pickUpsAdded`), and each pick-up beyond the most the town has held
-// needs physics blocks of its own: `allocsPerFrame` here is that growth. The steady-state
-// figure, which should stay at zero, is BM_FullTownFrameSteadyPile's.
+// needs physics blocks of its own: `allocsPerFrame` here is mostly that growth, the rest the
+// first visits of pooled guests a minute in. The steady-state figure, which should stay at
+// zero, is BM_FullTownFrameSteadyPile's.
 void BM_FullTownFrame(benchmark::State& state) {
     FullTown town(PileLimit::Loose, kWarmUpFrames);
     MeasureFrames(state, town);
