@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/AllocationCounter.h"
 #include "engine/platform/AnalyticsClient.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/PreferenceStore.h"
@@ -39,7 +40,12 @@ void BM_PreferenceWrite(benchmark::State& state) {
     PreferenceStore store(folder.Path() / "pizza-rider.prefs.json", {}, durability);
     store.SetInt("ServeCount", 3);
     float money = 0.0f;
+    store.SetFloat("MoneyAmount", money);
+    const std::uint64_t before = bench::AllocationCount();
     for (auto _ : state) store.SetFloat("MoneyAmount", money += 10.0f);
+    // Zero once the key exists: the text buffer and the file names are kept between writes.
+    state.counters["allocsPerWrite"] =
+        static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PreferenceWrite)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

@@ -8,6 +8,8 @@
 void Animator::AddState(std::string name) {
     if (HasState(name)) return;
     if (states_.empty()) pose_ = {name, 0.0f};
+    // Room for every state's name, so that entering one allocates nothing.
+    pose_.state.reserve(name.size());
     states_.push_back(std::move(name));
 }
 
@@ -71,7 +73,9 @@ void Animator::EvaluateTriggers() {
 }
 
 void Animator::Enter(std::string_view state) {
-    pose_ = {std::string(state), 0.0f};
+    // In place, keeping the name's buffer: a guest changes pose at every step of its visit.
+    pose_.state.assign(state);
+    pose_.timeInState = 0.0f;
 }
 
 void Animator::LogUnknownOnce(std::string_view kind, std::string_view name) {

@@ -87,9 +87,10 @@ void Release(void* block) {
     idleLists[header.sizeClass] = idle;
     ++idleCount;
     // An idle block is off limits until it is handed out again, so the sanitizer build still
-    // catches Bullet touching memory it freed. Its link stays readable: the leak checker follows
-    // it to the blocks behind.
-    ASAN_POISON_MEMORY_REGION(idle + 1, BlockSize(header.sizeClass) - sizeof(IdleBlock));
+    // catches Bullet touching memory it freed. Its link stays readable: the leak checker does
+    // not follow pointers through poisoned memory, and would take the rest of the list for leaks.
+    ASAN_POISON_MEMORY_REGION(reinterpret_cast<char*>(idle) + sizeof(IdleBlock),
+                              BlockSize(header.sizeClass) - sizeof(IdleBlock));
 }
 
 // Before main, so that no Bullet block in the process comes from another allocator.

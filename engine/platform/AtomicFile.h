@@ -25,6 +25,9 @@ using BeforeRename = std::function<void(const std::filesystem::path& tempFile)>;
 void Write(const std::filesystem::path& path, std::string_view text,
            Durability durability = Durability::SurvivesPowerLoss, const BeforeRename& beforeRename = {});
 
+// What marks a temporary file's name: ".<name>.tmp-<pid>-<n>".
+inline constexpr std::string_view kTempMarker = ".tmp-";
+
 // Whether a file name is one of Write's temporary files (hidden, ".<name>.tmp-<pid>-<n>"); listings
 // skip them, since one can outlive a crash.
 bool IsTempName(std::string_view fileName);

@@ -1,5 +1,6 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include <cerrno>
 #include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -11,10 +12,7 @@
 #include "engine/platform/FileError.h"
 #include "engine/platform/json/JsonDepth.h"
 
-// The file:  { "floats": { "MoneyAmount": 12.5 }, "ints": { "ServeCount": 3 }, "strings": {} }
-// A float is written as the double it converts to exactly; the JSON writer prints doubles with
-// enough digits to read back the same double, which narrows back to the same float. JSON has no
-// infinities or NaN, so those are written as the strings "inf", "-inf" and "nan".
+// The file's layout is PreferenceText's; it is read here with the JSON library.
 //
 // Durability: the balance is written on every coin collected, and several coins can land in
 // one frame. The disk flushes (fsync of the file and of the folder) make a write wait for the
@@ -42,12 +40,6 @@ std::string Shown(const Json& json) {
 struct Unreadable : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
-
-Json FloatToJson(float value) {
-    if (std::isnan(value)) return "nan";
-    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
-    return static_cast<double>(value);
-}
 
 float FloatFromJson(const Json& json, const std::string& key) {
     if (json.is_string()) {
@@ -83,7 +75,7 @@ const Json& Section(const Json& root, const char* name) {
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::filesystem::path file, LogSink log, AtomicFile::Durability durability)
-    : file_(std::move(file)), log_(std::move(log)), durability_(durability) {
+    : file_(std::move(file)), target_(file_), log_(std::move(log)), durability_(durability) {
     AtomicFile::RemoveLeftovers(file_.parent_path().empty() ? "." : file_.parent_path(),
                                 file_.filename().string());
     Load();
@@ -199,16 +191,18 @@ void PreferenceStore::MoveAside(std::string_view reason) {
     }
 }
 
-void PreferenceStore::Save() const {
+void PreferenceStore::Save() {
     if (!keptInPlace_.empty())
         throw FileError(
             file_, "not written: the file there could not be used or moved aside (" + keptInPlace_ + ")");
-    Json root = {{"floats", Json::object()}, {"ints", Json::object()}, {"strings", Json::object()}};
-    for (const auto& [key, value] : values_) {
-        if (const auto* i = std::get_if<std::int32_t>(&value)) root["ints"][key] = *i;
-        if (const auto* f = std::get_if<float>(&value)) root["floats"][key] = FloatToJson(*f);
-        if (const auto* s = std::get_if<std::string>(&value)) root["strings"][key] = *s;
+    PreferenceText::Write(values_, text_);
+    try {
+        target_.Write(text_, durability_);
+    } catch (const FileError& error) {
+        // The folder is made by the first write and again should it vanish, rather than looked
+        // for on every write.
+        if (error.ErrorNumber() != ENOENT || !file_.has_parent_path()) throw;
+        FileAccess::EnsureFolder(file_.parent_path());
+        target_.Write(text_, durability_);
     }
-    if (file_.has_parent_path()) FileAccess::EnsureFolder(file_.parent_path());
-    AtomicFile::Write(file_, root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n", durability_);
 }

@@ -1,14 +1,14 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/AtomicFileTarget.h"
 #include "engine/platform/LogSink.h"
+#include "engine/platform/PreferenceText.h"
 
 class DataFolder;
 
@@ -16,7 +16,8 @@ class DataFolder;
 // file. Every Set rewrites the file at once by an atomic replace. Floats come back bit for bit.
 // A file that cannot be read or understood is moved aside (one log line) and the store starts
 // empty; if it cannot even be moved, it is left alone and every Set fails rather than replace it.
-// Strings are UTF-8; bytes that are not are stored as U+FFFD.
+// Strings are UTF-8; bytes that are not are stored as U+FFFD. Setting a key that is already
+// there allocates nothing once the first write has sized the text buffer.
 class PreferenceStore {
   public:
     static constexpr std::string_view kFileSuffix = ".prefs.json";
@@ -46,7 +47,7 @@ class PreferenceStore {
     // (one log line with the reason) and the store starts empty.
     void Reset(std::string_view reason);
 
-    using Value = std::variant<std::int32_t, float, std::string>;
+    using Value = PreferenceText::Value;
     // The stored value with its type, for tools that list preferences; none when absent.
     std::optional<Value> Get(std::string_view key) const;
 
@@ -56,12 +57,15 @@ class PreferenceStore {
     void Set(std::string_view key, Value value);
     void Load();
     void MoveAside(std::string_view reason);
-    void Save() const;
+    void Save();
 
     std::filesystem::path file_;
+    AtomicFileTarget target_;
     LogSink log_;
     AtomicFile::Durability durability_;
-    std::map<std::string, Value, std::less<>> values_;
+    PreferenceText::Values values_;
+    // The file's text, kept between writes for its capacity.
+    std::string text_;
     // Why the file there was left in place; writes are refused while it is set.
     std::string keptInPlace_;
 };

@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec4.hpp>
 #include <string>
+#include <string_view>
 
 #include "engine/render/LineAlignment.h"
 #include "engine/scene/Component.h"
@@ -12,7 +13,11 @@
 class TextLabel3D : public Component {
   public:
     const std::string& Text() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    // Copied into the label's own buffer, which is kept: changing the text allocates nothing
+    // once the buffer has held a text as long.
+    void SetText(std::string_view text) { text_.assign(text); }
+    // Room for a text this long, for a label that shows one of several.
+    void ReserveText(std::size_t length) { text_.reserve(length); }
     glm::vec4 Color() const { return color_; }
     void SetColor(glm::vec4 color) { color_ = color; }
     float FontSize() const { return fontSize_; }

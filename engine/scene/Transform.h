@@ -49,6 +49,8 @@ class Transform {
     void SetParent(Transform* parent, bool worldPositionStays = true);
     const std::vector<Transform*>& Children() const { return children_; }
     int ChildCount() const { return static_cast<int>(children_.size()); }
+    // Room for this many children, for a parent that gains and loses them during play.
+    void ReserveChildren(int count) { children_.reserve(static_cast<std::size_t>(count)); }
     Transform* GetChild(int index) const { return children_.at(static_cast<std::size_t>(index)); }
     int SiblingIndex() const;
     // Depth-first search below this transform by object name.

@@ -13,6 +13,12 @@ void HumanTaskAI::Setup(IHuman& performer, TaskSystem tasks, PicnicCustomerAI* c
     state = State::WaitingForNextTask;
 }
 
+void HumanTaskAI::StartVisit(IHuman& performer, TaskSystem tasks, PicnicCustomerAI* customer) {
+    Setup(performer, std::move(tasks), customer);
+    postponedTask.reset();
+    waitingTimer = 0.0f;
+}
+
 void HumanTaskAI::Update() {
     if (state == State::ExecutingTask) return;
     waitingTimer -= scene().GetTime().DeltaTime();

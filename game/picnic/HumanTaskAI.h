@@ -23,6 +23,9 @@ class HumanTaskAI : public Component {
     // The performer (and the guest it is, when it is one) and its new queue. The countdown to
     // the next look is kept.
     void Setup(IHuman& human, TaskSystem taskSystem, PicnicCustomerAI* picnicCustomerAI);
+    // Setup for a new visit of a pooled guest, leaving the driver as a newly added one would
+    // be: nothing postponed, its first look at the next frame tick.
+    void StartVisit(IHuman& human, TaskSystem taskSystem, PicnicCustomerAI* picnicCustomerAI);
 
     void Update() override;
 

@@ -59,15 +59,16 @@ void PicnicCaravan::SpawnAI() {
     customer.Initialize();
 
     // A guest back from the pool still carries the driver of its earlier visit, inert since
-    // its last walk home; the new visit gets a driver of its own.
-    if (HumanTaskAI* earlier = object.GetComponent<HumanTaskAI>()) object.RemoveComponent(*earlier);
-    HumanTaskAI& driver = object.AddComponent<HumanTaskAI>();
-    driver.Setup(customer, TaskSystem{}, &customer);
-    TaskSystem& tasks = driver.taskSystem;
+    // its last walk home: the new visit starts it afresh, in the queue storage it already has.
+    HumanTaskAI* driver = object.GetComponent<HumanTaskAI>();
+    if (!driver) driver = &object.AddComponent<HumanTaskAI>();
+    TaskSystem tasks = std::move(driver->taskSystem);
+    tasks.GetTaskList().clear();
     tasks.AddTask(std::make_unique<TaskSystem::MoveToPosition>(entranceTransform->Position(), false));
     tasks.AddTask(std::make_unique<TaskSystem::GetInQueue>());
     tasks.AddTask(std::make_unique<TaskSystem::Eat>(math::Zero));
     tasks.AddTask(std::make_unique<TaskSystem::MoveToPosition>(spawnPoint->Position(), true));
+    driver->StartVisit(customer, std::move(tasks), &customer);
 
     if (std::ranges::find(currentAIs, &customer) == currentAIs.end()) currentAIs.push_back(&customer);
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/math/MathTypes.h"
+#include "engine/routine/FramePool.h"
 
 // One picnic guest's queue of things to do, first in, first out. The picnic caravan fills it
 // when it calls the guest; the guest's HumanTaskAI takes the tasks off one at a time.
@@ -12,6 +13,10 @@ class TaskSystem {
     class Task {
       public:
         virtual ~Task() = default;
+        // Every guest's visit makes a few tasks and drops them one by one: they are recycled
+        // by size with the routine frames, so a visit allocates nothing once the game is warm.
+        static void* operator new(std::size_t size) { return FramePool::Allocate(size); }
+        static void operator delete(void* task, std::size_t size) noexcept { FramePool::Release(task, size); }
     };
 
     // Walk to targetPosition. With poolAfterFinish the guest returns itself to the pool on

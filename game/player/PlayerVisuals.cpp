@@ -58,7 +58,7 @@ void PlayerVisuals::ToggleOverheatResponse(bool enable) {
     if (enable) {
         const auto& lines = Constants::Game::PlayerResponses::all;
         const int index = scene().GetRandom().Range(0, static_cast<int>(lines.size()));
-        overheatResponseText->SetText(std::string(lines[static_cast<std::size_t>(index)]));
+        overheatResponseText->SetText(lines[static_cast<std::size_t>(index)]);
     } else {
         overheatParticle->Stop();
     }

@@ -52,6 +52,11 @@ void GiveBackSnapshot(std::vector<StackableBase*> snapshot) {
 }
 }  // namespace
 
+void Stacker::SetStackHolder(Transform* holder) {
+    stackHolder = holder;
+    if (holder) holder->ReserveChildren(holder->ChildCount() + static_cast<int>(ReservedHeight));
+}
+
 void Stacker::Stack(StackableBase& stackable) {
     if (std::ranges::find(stacks, &stackable) != stacks.end()) return;
     stacks.push_back(&stackable);

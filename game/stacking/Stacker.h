@@ -22,7 +22,8 @@ class Stacker : public Component, public IStacker, public IResetable {
     std::vector<StackableBase*>& Stacks() override { return stacks; }
     const std::vector<StackableBase*>& Stacks() const override { return stacks; }
     Transform* StackHolder() const override { return stackHolder; }
-    void SetStackHolder(Transform* holder) { stackHolder = holder; }
+    // The holder gets room for a full stack of children too.
+    void SetStackHolder(Transform* holder);
     Transform* FollowTarget() const override { return followTarget; }
     void SetFollowTarget(Transform* target) { followTarget = target; }
 

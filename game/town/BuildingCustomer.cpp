@@ -116,8 +116,8 @@ void BuildingCustomer::ShowCompletedOrder(float frameTime) {
         DOKill(Indicator->transform(), false);
         IndicatorResponseText->gameObject().SetActive(true);
         const auto& lines = Constants::Game::CustomerResponses::all;
-        IndicatorResponseText->SetText(std::string(
-            lines[static_cast<std::size_t>(scene().GetRandom().Range(0, static_cast<int>(lines.size())))]));
+        IndicatorResponseText->SetText(
+            lines[static_cast<std::size_t>(scene().GetRandom().Range(0, static_cast<int>(lines.size())))]);
     }
     Transform& bubble = Indicator->transform();
     bubble.SetLocalScale(math::Lerp(bubble.LocalScale(), kThankingScale, frameTime * BubbleSwellRate));

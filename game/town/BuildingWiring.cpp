@@ -1,5 +1,6 @@
 #include "game/town/BuildingWiring.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/Animator.h"
@@ -107,6 +108,8 @@ void AddBubble(BuildingCustomer& customer, const Building& building, glm::quat c
 
     GameObject& response = Child(bubble, "IndicatorResponseText", {0, 0, -0.02f});
     customer.IndicatorResponseText = &AddLabel(response, kResponseFontSize);
+    customer.IndicatorResponseText->ReserveText(
+        std::ranges::max(Constants::Game::CustomerResponses::all, {}, &std::string_view::size).size());
     response.SetActive(false);
     bubble.SetActive(false);
 }

@@ -179,3 +179,14 @@ TEST_F(PreferenceStoreTest, LivesBesideTheDataFolder) {
     EXPECT_TRUE(std::filesystem::exists(File()));
     EXPECT_TRUE(folder.List().empty());
 }
+
+// The folder is made by the first write, and made again by the next one should it vanish.
+TEST_F(PreferenceStoreTest, AWriteMakesTheFolderItsFileLivesIn) {
+    const auto folder = scratch.Path() / "config" / "pizza-rider";
+    PreferenceStore store(folder / "pizza-rider.prefs.json", {});
+    store.SetInt("ServeCount", 1);
+    std::filesystem::remove_all(scratch.Path() / "config");
+    store.SetInt("ServeCount", 2);
+    EXPECT_EQ(PreferenceStore(folder / "pizza-rider.prefs.json", {}).GetInt("ServeCount", 0), 2);
+    EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"pizza-rider.prefs.json"});
+}
