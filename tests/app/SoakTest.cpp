@@ -167,11 +167,33 @@ Value MaxOver(const std::vector<Minute>& minutes, std::size_t from, std::size_t 
     return most;
 }
 
-double MeanFrame(const std::vector<Minute>& minutes, std::size_t from, std::size_t to) {
+// The mean of a value over a span of minutes.
+template <class Value>
+double MeanOver(const std::vector<Minute>& minutes, std::size_t from, std::size_t to, Value Minute::*field) {
     double sum = 0;
-    for (std::size_t i = from; i < to; ++i) sum += minutes[i].frameMicroseconds;
-    return sum / static_cast<double>(to - from);
+    for (std::size_t i = from; i < to; ++i) sum += static_cast<double>(minutes[i].*field);
+    return sum / static_cast<double>(std::max<std::size_t>(1, to - from));
 }
+
+// The first minute after the bot bought the town out (an hour in if it never did), at most
+// half the run: from there on nothing may grow.
+std::size_t SettledFrom(std::size_t minuteCount, float finishSeconds) {
+    const auto finished =
+        finishSeconds < 0 ? std::size_t{60} : static_cast<std::size_t>(finishSeconds / 60) + 1;
+    return std::min(finished, minuteCount / 2);
+}
+
+struct Count {
+    const char* name;
+    std::size_t Minute::*field;
+};
+constexpr Count kCounts[] = {{"CurrentObjects", &Minute::currentObjects},
+                             {"currentMoneys", &Minute::currentMoneys},
+                             {"pool copies", &Minute::poolCopies},
+                             {"scene objects", &Minute::sceneObjects},
+                             {"tweens", &Minute::tweens},
+                             {"routines", &Minute::routines},
+                             {"trigger pairs", &Minute::triggerPairs}};
 
 }  // namespace
 
@@ -206,7 +228,8 @@ TEST_F(SoakTest, DISABLED_EightGameHoursKeepEveryInvariantAndReachAPlateau) {
                     "tweens %zu, routines %zu, trigger pairs %zu, frame %.1f us, peak memory %ld KiB\n",
                     minutes.size() / 60, m.currentObjects, m.currentMoneys, m.poolCopies, m.sceneObjects,
                     m.tweens, m.routines, m.triggerPairs,
-                    MeanFrame(minutes, minutes.size() - 60, minutes.size()), PeakMemoryKiB());
+                    MeanOver(minutes, minutes.size() - 60, minutes.size(), &Minute::frameMicroseconds),
+                    PeakMemoryKiB());
                 std::fflush(stdout);  // a line per hour as it comes, not at the end
             }
         }
@@ -214,23 +237,31 @@ TEST_F(SoakTest, DISABLED_EightGameHoursKeepEveryInvariantAndReachAPlateau) {
     ASSERT_EQ(failures_, 0);
     ASSERT_EQ(minutes.size(), totalMinutes);
 
-    // The second half must not reach past what the first half reached, but for a little slack.
-    const std::size_t half = minutes.size() / 2;
-    for (auto field : {&Minute::currentObjects, &Minute::currentMoneys, &Minute::poolCopies,
-                       &Minute::sceneObjects, &Minute::tweens, &Minute::routines, &Minute::triggerPairs}) {
-        const std::size_t first = MaxOver(minutes, 0, half, field);
-        const std::size_t second = MaxOver(minutes, half, minutes.size(), field);
-        EXPECT_LE(second, first + first / 10 + 5) << "still growing after half the run";
+    // The settled minutes in two halves. Tweens, routines and trigger pairs come and go, so a
+    // peak of theirs says little: each count's mean must stay within a little of what it was.
+    // Pool copies and scene objects only ever grow, so they must not pass their earlier peak.
+    const std::size_t settled = SettledFrom(minutes.size(), bot.Record().FinishTime());
+    const std::size_t middle = settled + (minutes.size() - settled) / 2;
+    for (const Count& count : kCounts) {
+        const double before = MeanOver(minutes, settled, middle, count.field);
+        const double after = MeanOver(minutes, middle, minutes.size(), count.field);
+        EXPECT_LE(after, before * 1.2 + 2) << count.name << " still growing on average";
     }
-    // The bot buys the town up in the first hour, so frames grow dearer through it; from the
-    // second hour on the town is whole. CPU time is reported, not asserted: the counts above are
-    // what a frame's work grows with, and they are checked.
-    const std::size_t hour = std::min<std::size_t>(60, half);
-    const double firstHour = MeanFrame(minutes, 0, hour);
-    const double settledHour = minutes.size() >= 3 * hour ? MeanFrame(minutes, hour, 2 * hour) : firstHour;
-    const double lastHour = MeanFrame(minutes, minutes.size() - hour, minutes.size());
+    for (auto field : {&Minute::poolCopies, &Minute::sceneObjects}) {
+        const std::size_t before = MaxOver(minutes, settled, middle, field);
+        EXPECT_LE(MaxOver(minutes, middle, minutes.size(), field), before + before / 10 + 5)
+            << "still growing";
+    }
+    // CPU time is reported, not asserted: the counts above are what a frame's work grows with.
+    const std::size_t hour = std::min<std::size_t>(60, minutes.size() - middle);
+    const double firstHour =
+        MeanOver(minutes, 0, std::min<std::size_t>(60, minutes.size()), &Minute::frameMicroseconds);
+    const double settledHour = MeanOver(minutes, settled, settled + hour, &Minute::frameMicroseconds);
+    const double lastHour =
+        MeanOver(minutes, minutes.size() - hour, minutes.size(), &Minute::frameMicroseconds);
     std::printf(
-        "frame cost: first hour %.1f us, second %.1f us, last %.1f us; log lines %zu; money earned %.0f, "
+        "frame cost: first hour %.1f us, first settled hour %.1f us, last hour %.1f us; log lines %zu; money "
+        "earned %.0f, "
         "spent %.0f; town bought out after %.0f s of game time\n",
         firstHour, settledHour, lastHour, LogLines().size(), Economy().Earned(CurrencyType::Money),
         Economy().Spent(CurrencyType::Money), bot.Record().FinishTime());
