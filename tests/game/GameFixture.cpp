@@ -84,6 +84,19 @@ EconomyManager& GameFixture::Economy() {
     return Manager().EconomyManager();
 }
 
+bool GameFixture::StartOnSave(std::string_view fileName, std::string_view text,
+                              std::optional<std::string>& keptAside) {
+    StopGame();
+    std::filesystem::remove_all(dataFolder_);
+    WriteSave(fileName, text);
+    const bool started = StartGame();
+    const std::string broken = std::filesystem::path(fileName).filename().string() + ".broken-";
+    keptAside.reset();
+    for (const std::string& file : SaveFiles())
+        if (file.starts_with(broken)) keptAside = file;
+    return started;
+}
+
 std::vector<std::string> GameFixture::SaveFiles() const {
     std::vector<std::string> names;
     if (!std::filesystem::exists(dataFolder_)) return names;

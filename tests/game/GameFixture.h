@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -62,6 +63,10 @@ class GameFixture : public ::testing::Test {
     std::string ReadSave(std::string_view fileName) const;
     // Writes a save file as a previous run would have left it (call before StartGame).
     void WriteSave(std::string_view fileName, std::string_view text);
+    // Stops any running game, empties the data folder, writes this one save file and starts
+    // the game on it: true if the game started. Where the game kept the file aside as broken,
+    // `keptAside` gets the name it went under.
+    bool StartOnSave(std::string_view fileName, std::string_view text, std::optional<std::string>& keptAside);
     std::string ReadAnalyticsEvents() const;
     PreferenceStore& Preferences() { return *preferences_; }
     // Writes the preference file as a previous run would have left it and opens the store on it

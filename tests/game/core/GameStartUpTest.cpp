@@ -111,17 +111,11 @@ TEST_F(StartUpTest, ABrokenSaveFileIsKeptAsideAndTheGameStarts) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
-        StopGame();
-        std::filesystem::remove_all(DataFolderPath());
-        WriteSave(c.file, c.text);
-        ASSERT_TRUE(StartGame());
+        std::optional<std::string> keptAside;
+        ASSERT_TRUE(StartOnSave(c.file, c.text, keptAside));
         const std::string name = std::filesystem::path(c.file).filename().string();
-        const std::vector<std::string> files = SaveFiles();
-        const auto keptAside = std::find_if(files.begin(), files.end(), [&](const std::string& f) {
-            return f.starts_with(name + ".broken-");
-        });
-        ASSERT_NE(keptAside, files.end())
-            << ::testing::PrintToString(files) << ::testing::PrintToString(LogLines());
+        ASSERT_TRUE(keptAside) << ::testing::PrintToString(SaveFiles())
+                               << ::testing::PrintToString(LogLines());
         EXPECT_EQ(ReadSave(*keptAside), c.text) << "the broken file is kept as it was";
         EXPECT_TRUE(InitializedIn(ReadSave(c.file))) << "a default record took its place";
         const auto logged = std::count_if(LogLines().begin(), LogLines().end(), [&](const std::string& line) {

@@ -124,17 +124,11 @@ TEST_F(HostileInputTest, ASaveFileTheGameCannotUseIsKeptAsideAndTheGameStartsFro
     };
     for (const SaveCase& c : cases) {
         SCOPED_TRACE(c.name);
-        StopGame();
-        std::filesystem::remove_all(DataFolderPath());
-        WriteSave(c.file, c.text);
-        ASSERT_TRUE(StartGame());
+        std::optional<std::string> keptAside;
+        ASSERT_TRUE(StartOnSave(c.file, c.text, keptAside));
 
         const std::string name = std::filesystem::path(c.file).filename().string();
-        const std::vector<std::string> files = SaveFiles();
-        const auto keptAside = std::find_if(files.begin(), files.end(), [&](const std::string& f) {
-            return f.starts_with(name + ".broken-");
-        });
-        ASSERT_NE(keptAside, files.end()) << ::testing::PrintToString(files);
+        ASSERT_TRUE(keptAside) << ::testing::PrintToString(SaveFiles());
         EXPECT_TRUE(Slurp(DataFolderPath() / *keptAside) == c.text) << "the file is kept as it was";
         const std::vector<std::string> logged = LinesWith(LogLines(), name);
         ASSERT_EQ(logged.size(), 1u) << ::testing::PrintToString(LogLines());
