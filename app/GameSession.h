@@ -4,8 +4,8 @@
 
 #include "app/AppOptions.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/nav/NavBakeCache.h"
 #include "engine/platform/AnalyticsClient.h"
+#include "engine/platform/CacheFolder.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/LogSink.h"
@@ -36,7 +36,7 @@ class GameSession {
 
   private:
     const AppOptions& options_;
-    std::optional<std::filesystem::path> navCacheFolder_ = NavBakeCache::DefaultFolder();
+    std::optional<std::filesystem::path> navCacheFolder_ = CacheFolder::Default();
     bool refreshNavCache_ = false;
     LogSink log_;
     DataFolder folder_;

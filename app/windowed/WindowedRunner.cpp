@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/nav/NavBakeCache.h"
+#include "engine/platform/CacheFolder.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlWindow.h"
 #include "engine/render/Camera.h"
@@ -170,7 +170,7 @@ int RunWindowed(const AppOptions& options, const WindowedGame& game, LaunchTimel
             WindowOptions{"Pizza Rider", options.windowWidth, options.windowHeight, !options.benchRender});
         timeline.Mark("window and GL context");
         // The glyphs' distance fields are kept beside the walkable mesh between runs.
-        renderer.emplace(NavBakeCache::DefaultFolder());
+        renderer.emplace(CacheFolder::Default());
         timeline.Mark("renderer (fonts, shaders)");
     } catch (const std::exception& e) {
         std::cerr << "pizza-rider: " << e.what() << "\n";

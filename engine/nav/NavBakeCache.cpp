@@ -2,7 +2,6 @@
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -34,14 +33,6 @@ class Hasher {
 };
 
 }  // namespace
-
-std::optional<std::filesystem::path> NavBakeCache::DefaultFolder() {
-    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg)
-        return std::filesystem::path(xdg) / "pizza-rider";
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return std::filesystem::path(home) / ".cache" / "pizza-rider";
-    return std::nullopt;
-}
 
 std::uint64_t NavBakeCache::KeyOf(const NavBakeInput& input) {
     Hasher h;

@@ -13,8 +13,6 @@ class NavBakeCache {
   public:
     explicit NavBakeCache(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
-    // $XDG_CACHE_HOME/pizza-rider, else ~/.cache/pizza-rider; none without either variable.
-    static std::optional<std::filesystem::path> DefaultFolder();
     // Changes with any value the bake reads, and with the cache's own format.
     static std::uint64_t KeyOf(const NavBakeInput& input);
 
