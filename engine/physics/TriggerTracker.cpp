@@ -30,11 +30,13 @@ void TriggerTracker::Overlapping(Collider& a, Collider& b) {
     scanned_.push_back(MakePair(a, b));
 }
 
-void TriggerTracker::KeepIfOverlapping(Collider& a, Collider& b) {
+bool TriggerTracker::KeepIfTracked(Collider& a, Collider& b) {
     const Pair pair = MakePair(a, b);
     const auto found = std::lower_bound(current_.begin(), current_.end(), pair.key,
                                         [](const Pair& x, std::uint64_t key) { return x.key < key; });
-    if (found != current_.end() && found->key == pair.key) scanned_.push_back(pair);
+    if (found == current_.end() || found->key != pair.key) return false;
+    scanned_.push_back(pair);
+    return true;
 }
 
 void TriggerTracker::SortScanned() {
@@ -120,7 +122,9 @@ void TriggerTracker::Send(const Event& event) {
     Collider* others[4];
     int count = 0;
     auto add = [&](GameObject* object, Collider* other) {
-        if (!object || std::find(objects, objects + count, object) != objects + count) return;
+        if (!object || !object->HandlesTrigger(event.phase) ||
+            std::find(objects, objects + count, object) != objects + count)
+            return;
         objects[count] = object;
         others[count++] = other;
     };
@@ -145,7 +149,7 @@ void TriggerTracker::Notify(GameObject& object, Phase phase, Collider& other) {
     const std::size_t count = components.size();
     for (std::size_t i = 0; i < count && i < components.size(); ++i) {
         Component& c = *components[i];
-        if (!c.IsActiveAndEnabled()) continue;
+        if (!HasEvent(c.HandledTriggerEvents(), phase) || !c.IsActiveAndEnabled()) continue;
         switch (phase) {
             case Phase::Enter:
                 c.OnTriggerEnter(other);
@@ -155,6 +159,8 @@ void TriggerTracker::Notify(GameObject& object, Phase phase, Collider& other) {
                 break;
             case Phase::Exit:
                 c.OnTriggerExit(other);
+                break;
+            case Phase::None:
                 break;
         }
     }

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/scene/Component.h"
+
 class Collider;
 class GameObject;
 
@@ -21,8 +23,9 @@ class TriggerTracker {
     // Reports of the step's collision detection, which runs between BeginStep and Update.
     void BeginStep() { scanned_.clear(); }
     void Overlapping(Collider& a, Collider& b);
-    // A pair of sleeping bodies is not tested again: what overlapped the step before still does.
-    void KeepIfOverlapping(Collider& a, Collider& b);
+    // A pair of sleeping bodies is not tested again: what overlapped the step before still
+    // does. False for a pair not tracked yet, which the caller tests.
+    bool KeepIfTracked(Collider& a, Collider& b);
     // Lines up the step's events against the previous step.
     void Update();
     // Sends the queued exits, then the step's events. Handlers may switch colliders,
@@ -35,7 +38,7 @@ class TriggerTracker {
     std::size_t PairCount() const { return current_.size(); }
 
   private:
-    enum class Phase : std::uint8_t { Enter, Stay, Exit };
+    using Phase = TriggerEvents;
     struct Pair {
         std::uint64_t key;
         Collider* a;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <type_traits>
 
 #include "engine/routine/Routine.h"
 
@@ -16,6 +17,15 @@ constexpr Ticks operator|(Ticks a, Ticks b) {
 }
 constexpr bool HasTick(Ticks set, Ticks t) {
     return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(t)) != 0;
+}
+
+// Which trigger events a component handles: each kind is delivered only to its handlers.
+enum class TriggerEvents : std::uint8_t { None = 0, Enter = 1, Stay = 2, Exit = 4 };
+constexpr TriggerEvents operator|(TriggerEvents a, TriggerEvents b) {
+    return static_cast<TriggerEvents>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
+}
+constexpr bool HasEvent(TriggerEvents set, TriggerEvents e) {
+    return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(e)) != 0;
 }
 
 // Base of every behaviour on a scene object. Lifecycle: Awake once the object is first
@@ -55,6 +65,9 @@ class Component {
     virtual void OnTriggerStay(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
 
+    // The trigger events it overrides a handler for; set once, by GameObject::AddComponent.
+    TriggerEvents HandledTriggerEvents() const { return triggerEvents_; }
+
   private:
     friend class GameObject;
     friend class Scene;
@@ -68,7 +81,20 @@ class Component {
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
-    bool live_ = false;                // OnEnable was called and OnDisable not yet
+    bool live_ = false;  // OnEnable was called and OnDisable not yet
+    TriggerEvents triggerEvents_ = TriggerEvents::None;
     int tickSlots_[3] = {-1, -1, -1};  // positions in the scene's fixed/update/late lists
     int startSlot_ = -1;               // position in the scene's list waiting for Start
 };
+
+// The trigger handlers T overrides: the address of an inherited handler still has the base
+// class's member type.
+template <class T>
+constexpr TriggerEvents TriggerHandlersOf() {
+    using Handler = void (Component::*)(Collider&);
+    TriggerEvents handled = TriggerEvents::None;
+    if (!std::is_same_v<decltype(&T::OnTriggerEnter), Handler>) handled = handled | TriggerEvents::Enter;
+    if (!std::is_same_v<decltype(&T::OnTriggerStay), Handler>) handled = handled | TriggerEvents::Stay;
+    if (!std::is_same_v<decltype(&T::OnTriggerExit), Handler>) handled = handled | TriggerEvents::Exit;
+    return handled;
+}

@@ -16,8 +16,14 @@ void GameObject::SetActive(bool active) {
     RefreshHierarchyActivation();
 }
 
-void GameObject::AdoptComponent(std::unique_ptr<Component> component) {
+namespace {
+constexpr TriggerEvents kTriggerEvents[3] = {TriggerEvents::Enter, TriggerEvents::Stay, TriggerEvents::Exit};
+}
+
+void GameObject::AdoptComponent(std::unique_ptr<Component> component, TriggerEvents handled) {
     Component& c = *component;
+    c.triggerEvents_ = handled;
+    CountTriggerHandlers(handled, 1);
     components_.push_back(std::move(component));
     c.Attach(*this);
 }
@@ -29,10 +35,26 @@ void GameObject::RemoveComponent(Component& component) {
         throw std::logic_error("RemoveComponent: the component is not on '" + name_ + "'");
     std::unique_ptr<Component> removed = std::move(*it);
     components_.erase(it);
+    CountTriggerHandlers(removed->triggerEvents_, -1);
     removed->StopAllRoutines();
     removed->SetEnabled(false);
     removed->OnDestroy();
     scene_->FreeAtFrameEnd(std::move(removed));
+}
+
+void GameObject::CountTriggerHandlers(TriggerEvents handled, int change) {
+    for (int i = 0; i < 3; ++i)
+        if (HasEvent(handled, kTriggerEvents[i])) triggerHandlers_[i] += change;
+}
+
+bool GameObject::HandlesTrigger(TriggerEvents event) const {
+    for (int i = 0; i < 3; ++i)
+        if (kTriggerEvents[i] == event) return triggerHandlers_[i] > 0;
+    return false;
+}
+
+bool GameObject::HandlesAnyTrigger() const {
+    return triggerHandlers_[0] > 0 || triggerHandlers_[1] > 0 || triggerHandlers_[2] > 0;
 }
 
 void GameObject::OnParentChanged() {

@@ -40,7 +40,7 @@ class GameObject {
     T& AddComponent(Args&&... args) {
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& component = *owned;
-        AdoptComponent(std::move(owned));
+        AdoptComponent(std::move(owned), TriggerHandlersOf<T>());
         return component;
     }
 
@@ -93,12 +93,17 @@ class GameObject {
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
+    // Whether a component here handles the trigger event: overlaps and events that no one
+    // would hear of, such as money resting in a site's zone, are skipped.
+    bool HandlesTrigger(TriggerEvents event) const;
+    bool HandlesAnyTrigger() const;
 
   private:
     friend class Transform;
     friend class Scene;
 
-    void AdoptComponent(std::unique_ptr<Component> component);
+    void AdoptComponent(std::unique_ptr<Component> component, TriggerEvents handled);
+    void CountTriggerHandlers(TriggerEvents handled, int change);
     void OnParentChanged();
     void RefreshHierarchyActivation();
     void MarkDestroyed();
@@ -112,4 +117,5 @@ class GameObject {
     bool activeInHierarchy_ = true;
     bool destroyed_ = false;
     std::vector<std::unique_ptr<Component>> components_;
+    int triggerHandlers_[3] = {0, 0, 0};  // components handling enter, stay, exit
 };

@@ -335,6 +335,21 @@ TEST(TriggerEventsTest, BodyAsleepInAZoneKeepsStayingUntilItLeaves) {
     EXPECT_EQ(t.TakeLog(), (std::vector<std::string>{"Zone exit Coin"}));
 }
 
+// Overlaps that no handler hears of are not tracked, so a handler that comes later starts
+// the pair afresh instead of missing its enter.
+TEST(TriggerEventsTest, HandlerAddedWhileOverlappingGetsEnterThenStays) {
+    PhysicsTestScene t;
+    t.StaticBox("Ground", {0, -0.5f, 0}, {40, 1, 40});
+    t.StaticBox("Zone", {0, 1, 0}, {4, 2, 4}, true);
+    GameObject& coin = t.Ball("Coin", {0, 0.6f, 0}, false, true);
+    t.Steps(200);
+    ASSERT_TRUE(coin.GetComponent<RigidBody>()->IsSleeping());
+
+    t.Listen(coin);
+    t.Steps(3);
+    EXPECT_EQ(t.TakeLog(), (std::vector<std::string>{"Coin enter Zone", "Coin stay Zone", "Coin stay Zone"}));
+}
+
 TEST(TriggerEventsTest, ColliderSizesFollowTheLossyScale) {
     PhysicsTestScene t;
     GameObject& parent = t.Object("Area", {0, 0, 0});
