@@ -3,12 +3,9 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 
-#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBodyInfo.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/physics/ShapeOverlap.h"
 #include "engine/physics/TriggerTracker.h"
-#include "engine/scene/GameObject.h"
 
 namespace {
 
@@ -27,13 +24,6 @@ Part PartOf(const btCollisionObject& object, int child) {
     if (!shape->isCompound()) return {shape, object.getWorldTransform()};
     const auto& compound = static_cast<const btCompoundShape&>(*shape);
     return {compound.getChildShape(child), object.getWorldTransform() * compound.getChildTransform(child)};
-}
-
-// Events of a collider go to its object and to the object of the rigid body it rides.
-bool ReachesHandlers(const Collider& collider) {
-    if (collider.gameObject().HandlesAnyTrigger()) return true;
-    const RigidBody* body = collider.AttachedRigidbody();
-    return body && body->gameObject().HandlesAnyTrigger();
 }
 
 int PartCount(const btCollisionObject& object) {
@@ -75,7 +65,9 @@ void TriggerDispatcher::TestTriggerPair(const btCollisionObject& a, const btColl
             if (!colliderB) continue;
             // An overlap that no component would hear of is not tracked at all; a handler
             // added later sees the pair enter on its next step.
-            if (!ReachesHandlers(*colliderA) && !ReachesHandlers(*colliderB)) continue;
+            if (!TriggerTracker::Heard(*colliderA, kAllTriggerEvents) &&
+                !TriggerTracker::Heard(*colliderB, kAllTriggerEvents))
+                continue;
             if (!retest && triggers_.KeepIfTracked(*colliderA, *colliderB)) continue;
             const Part partA = PartOf(a, i);
             const Part partB = PartOf(b, j);

@@ -64,11 +64,20 @@ void TriggerTracker::Diff() {
         } else if (previous == current_.end() || now->key < previous->key) {
             events_.push_back(MakeEvent(Phase::Enter, *now++));
         } else {
-            events_.push_back(MakeEvent(Phase::Stay, *now++));
+            // Most kept pairs are money resting in a zone, which nobody listens to.
+            if (Heard(*now->a, Phase::Stay) || Heard(*now->b, Phase::Stay))
+                events_.push_back(MakeEvent(Phase::Stay, *now));
+            ++now;
             ++previous;
         }
     }
     current_.swap(scanned_);
+}
+
+bool TriggerTracker::Heard(const Collider& collider, TriggerEvents events) {
+    if (collider.gameObject().HandlesTrigger(events)) return true;
+    const RigidBody* body = collider.AttachedRigidbody();
+    return body && body->gameObject().HandlesTrigger(events);
 }
 
 void TriggerTracker::Deliver() {

@@ -36,6 +36,9 @@ class TriggerTracker {
     // Drops every trace of the collider without events (it is being freed).
     void ForgetCollider(const Collider& collider);
     std::size_t PairCount() const { return current_.size(); }
+    // Whether a component hears the collider's events of these kinds: one on its own object
+    // or on the object of the rigid body it rides.
+    static bool Heard(const Collider& collider, TriggerEvents events);
 
   private:
     using Phase = TriggerEvents;

@@ -24,8 +24,10 @@ enum class TriggerEvents : std::uint8_t { None = 0, Enter = 1, Stay = 2, Exit = 
 constexpr TriggerEvents operator|(TriggerEvents a, TriggerEvents b) {
     return static_cast<TriggerEvents>(static_cast<std::uint8_t>(a) | static_cast<std::uint8_t>(b));
 }
-constexpr bool HasEvent(TriggerEvents set, TriggerEvents e) {
-    return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(e)) != 0;
+constexpr TriggerEvents kAllTriggerEvents = TriggerEvents::Enter | TriggerEvents::Stay | TriggerEvents::Exit;
+// Whether the set holds any of the events.
+constexpr bool HasEvent(TriggerEvents set, TriggerEvents events) {
+    return (static_cast<std::uint8_t>(set) & static_cast<std::uint8_t>(events)) != 0;
 }
 
 // Base of every behaviour on a scene object. Lifecycle: Awake once the object is first

@@ -43,18 +43,11 @@ void GameObject::RemoveComponent(Component& component) {
 }
 
 void GameObject::CountTriggerHandlers(TriggerEvents handled, int change) {
-    for (int i = 0; i < 3; ++i)
+    handledTriggers_ = TriggerEvents::None;
+    for (int i = 0; i < 3; ++i) {
         if (HasEvent(handled, kTriggerEvents[i])) triggerHandlers_[i] += change;
-}
-
-bool GameObject::HandlesTrigger(TriggerEvents event) const {
-    for (int i = 0; i < 3; ++i)
-        if (kTriggerEvents[i] == event) return triggerHandlers_[i] > 0;
-    return false;
-}
-
-bool GameObject::HandlesAnyTrigger() const {
-    return triggerHandlers_[0] > 0 || triggerHandlers_[1] > 0 || triggerHandlers_[2] > 0;
+        if (triggerHandlers_[i] > 0) handledTriggers_ = handledTriggers_ | kTriggerEvents[i];
+    }
 }
 
 void GameObject::OnParentChanged() {

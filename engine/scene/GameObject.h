@@ -93,10 +93,9 @@ class GameObject {
     }
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
-    // Whether a component here handles the trigger event: overlaps and events that no one
-    // would hear of, such as money resting in a site's zone, are skipped.
-    bool HandlesTrigger(TriggerEvents event) const;
-    bool HandlesAnyTrigger() const;
+    // Whether a component here handles one of the trigger events: overlaps and events that no
+    // one would hear of, such as money resting in a site's zone, are skipped.
+    bool HandlesTrigger(TriggerEvents events) const { return HasEvent(handledTriggers_, events); }
 
   private:
     friend class Transform;
@@ -118,4 +117,5 @@ class GameObject {
     bool destroyed_ = false;
     std::vector<std::unique_ptr<Component>> components_;
     int triggerHandlers_[3] = {0, 0, 0};  // components handling enter, stay, exit
+    TriggerEvents handledTriggers_ = TriggerEvents::None;
 };
