@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <limits>
 
 #include "engine/physics/PhysicsBodyInfo.h"
 #include "engine/physics/ShapeOverlap.h"
@@ -38,6 +39,13 @@ TriggerDispatcher::TriggerDispatcher(btCollisionConfiguration& configuration, Tr
     setNearCallback(&TriggerDispatcher::NearCallback);
 }
 
+void TriggerDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCache,
+                                                  const btDispatcherInfo& info, btDispatcher* dispatcher) {
+    lastStamp_ = stamp_;
+    stamp_ = stamp_ == std::numeric_limits<int>::max() ? 1 : stamp_ + 1;  // a new pair holds 0
+    btCollisionDispatcher::dispatchAllCollisionPairs(pairCache, info, dispatcher);
+}
+
 void TriggerDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                                      const btDispatcherInfo& info) {
     const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
@@ -48,15 +56,27 @@ void TriggerDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatch
         defaultNearCallback(pair, dispatcher, info);
         return;
     }
-    static_cast<TriggerDispatcher&>(dispatcher).TestTriggerPair(a, b);
+    static_cast<TriggerDispatcher&>(dispatcher).TestTriggerPair(pair, a, b);
 }
 
-void TriggerDispatcher::TestTriggerPair(const btCollisionObject& a, const btCollisionObject& b) {
+bool TriggerDispatcher::KeepRestingPair(btBroadphasePair& pair, const btCollisionObject& a,
+                                        const btCollisionObject& b) {
+    if (pair.m_internalTmpValue != lastStamp_ || lastStamp_ == 0) return false;
+    triggers_.Overlapping(*InfoOf(a).ColliderAt(0), *InfoOf(b).ColliderAt(0));
+    pair.m_internalTmpValue = stamp_;
+    return true;
+}
+
+void TriggerDispatcher::TestTriggerPair(btBroadphasePair& pair, const btCollisionObject& a,
+                                        const btCollisionObject& b) {
+    const bool retest = needsCollision(&a, &b);
+    if (!retest && KeepRestingPair(pair, a, b)) return;
+    pair.m_internalTmpValue = 0;
     const PhysicsBodyInfo& infoA = InfoOf(a);
     const PhysicsBodyInfo& infoB = InfoOf(b);
-    const bool retest = needsCollision(&a, &b);
     const int partsA = PartCount(a);
     const int partsB = PartCount(b);
+    const bool single = partsA == 1 && partsB == 1;
     for (int i = 0; i < partsA; ++i) {
         Collider* colliderA = infoA.ColliderAt(i);
         if (!colliderA) continue;
@@ -68,11 +88,15 @@ void TriggerDispatcher::TestTriggerPair(const btCollisionObject& a, const btColl
             if (!TriggerTracker::Heard(*colliderA, kAllTriggerEvents) &&
                 !TriggerTracker::Heard(*colliderB, kAllTriggerEvents))
                 continue;
-            if (!retest && triggers_.KeepIfTracked(*colliderA, *colliderB)) continue;
+            if (!retest && triggers_.KeepIfTracked(*colliderA, *colliderB)) {
+                if (single) pair.m_internalTmpValue = stamp_;
+                continue;
+            }
             const Part partA = PartOf(a, i);
             const Part partB = PartOf(b, j);
-            if (ShapesOverlap(*partA.shape, partA.pose, *partB.shape, partB.pose))
-                triggers_.Overlapping(*colliderA, *colliderB);
+            if (!ShapesOverlap(*partA.shape, partA.pose, *partB.shape, partB.pose)) continue;
+            triggers_.Overlapping(*colliderA, *colliderB);
+            if (single) pair.m_internalTmpValue = stamp_;
         }
     }
 }

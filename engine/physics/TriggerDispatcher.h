@@ -13,10 +13,19 @@ class TriggerDispatcher final : public btCollisionDispatcher {
   public:
     TriggerDispatcher(btCollisionConfiguration& configuration, TriggerTracker& triggers);
 
+    // Once per step: every pair is visited, each visit stamping the pair it reported.
+    void dispatchAllCollisionPairs(btOverlappingPairCache* pairCache, const btDispatcherInfo& info,
+                                   btDispatcher* dispatcher) override;
+
   private:
     static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                              const btDispatcherInfo& info);
-    void TestTriggerPair(const btCollisionObject& a, const btCollisionObject& b);
+    void TestTriggerPair(btBroadphasePair& pair, const btCollisionObject& a, const btCollisionObject& b);
+    bool KeepRestingPair(btBroadphasePair& pair, const btCollisionObject& a, const btCollisionObject& b);
 
     TriggerTracker& triggers_;
+    // A pair of single colliders that overlapped in the last step carries that step's stamp in
+    // its spare field, so a resting pair of sleeping bodies is kept without a lookup.
+    int stamp_ = 0;
+    int lastStamp_ = 0;
 };
