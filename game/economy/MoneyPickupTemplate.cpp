@@ -12,6 +12,7 @@
 #include "game/core/PrefabFactory.h"
 #include "game/core/PrefabIds.h"
 #include "game/player/MoneyMagnet.h"
+#include "game/player/MoneyTrigger.h"
 #include "game/town/LookBuilder.h"
 
 namespace MoneyPickupTemplate {
@@ -36,6 +37,7 @@ GameObject& Build(Scene& scene, Transform& parent, const LookLibraries& librarie
     money.AddComponent<RigidBody>(Mass);
     MoneyMagnet& magnet = money.AddComponent<MoneyMagnet>();
     magnet.cols = {&body, &attraction};
+    zone.AddComponent<MoneyTrigger>(magnet);
     return money;
 }
 

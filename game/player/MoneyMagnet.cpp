@@ -36,7 +36,7 @@ void MoneyMagnet::Awake() {
     if (cols.empty()) cols = gameObject().GetComponents<Collider>();
 }
 
-void MoneyMagnet::OnTriggerEnter(Collider& other) {
+void MoneyMagnet::ZoneEntered(Collider& other) {
     if (!other.CompareTag(Constants::Tags::Player)) return;
     player = &RiderOf(other);
     timer = 0.0f;

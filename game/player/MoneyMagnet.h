@@ -25,7 +25,8 @@ class MoneyMagnet : public Component {
     // Falls back to the rigid body and colliders on its own object where none are set: add it
     // after them.
     void Awake() override;
-    void OnTriggerEnter(Collider& other) override;
+    // A collider entered the pick-up's trigger zone (told by its MoneyTrigger).
+    void ZoneEntered(Collider& other);
     void Update() override;
     void OnDisable() override;
 

@@ -1,4 +1,5 @@
 #include "game/player/MoneyMagnet.h"
+#include "game/player/MoneyTrigger.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,9 @@ TEST_F(MoneyMagnetTest, TheMoneyTemplateCarriesTheMagnetWithItsBodyAndBothCollid
     MoneyMagnet& money = Drop(kBesideTheLane);
     EXPECT_EQ(money.rb, money.gameObject().GetComponent<RigidBody>());
     ASSERT_EQ(money.cols.size(), 2u);
+    EXPECT_NE(money.transform().Find("Attraction")->gameObject().GetComponent<MoneyTrigger>(), nullptr);
+    EXPECT_FALSE(money.gameObject().HandlesTrigger(kAllTriggerEvents))
+        << "the body collider's overlaps with the town's zones are not heard";
     EXPECT_GT(MoneyPickupTemplate::AttractionRadius, MoneyMagnet::kCollectDistance)
         << "a rider passing by is noticed out of reach";
 }
