@@ -69,9 +69,9 @@ class ColliderRayCallback final : public btCollisionWorld::RayResultCallback {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Scene&)
+PhysicsWorld::PhysicsWorld(Scene& scene)
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<TriggerDispatcher>(*configuration_, triggers_)),
+      dispatcher_(std::make_unique<TriggerDispatcher>(*configuration_, triggers_, scene)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsBodyInfo.h"
 #include "engine/physics/ShapeOverlap.h"
 #include "engine/physics/TriggerTracker.h"
+#include "engine/scene/Scene.h"
 
 namespace {
 
@@ -34,8 +35,9 @@ int PartCount(const btCollisionObject& object) {
 
 }  // namespace
 
-TriggerDispatcher::TriggerDispatcher(btCollisionConfiguration& configuration, TriggerTracker& triggers)
-    : btCollisionDispatcher(&configuration), triggers_(triggers) {
+TriggerDispatcher::TriggerDispatcher(btCollisionConfiguration& configuration, TriggerTracker& triggers,
+                                     const Scene& scene)
+    : btCollisionDispatcher(&configuration), triggers_(triggers), scene_(scene) {
     setNearCallback(&TriggerDispatcher::NearCallback);
 }
 
@@ -59,8 +61,13 @@ void TriggerDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatch
     static_cast<TriggerDispatcher&>(dispatcher).TestTriggerPair(pair, a, b);
 }
 
+int TriggerDispatcher::UnheardMark(std::uint32_t handlersAdded) {
+    return -1 - static_cast<int>(handlersAdded & 0x7fffffffu);
+}
+
 bool TriggerDispatcher::KeepRestingPair(btBroadphasePair& pair, const btCollisionObject& a,
                                         const btCollisionObject& b) {
+    if (pair.m_internalTmpValue == UnheardMark(scene_.TriggerHandlersAdded())) return true;
     if (pair.m_internalTmpValue != lastStamp_ || lastStamp_ == 0) return false;
     triggers_.Overlapping(*InfoOf(a).ColliderAt(0), *InfoOf(b).ColliderAt(0));
     pair.m_internalTmpValue = stamp_;
@@ -77,6 +84,7 @@ void TriggerDispatcher::TestTriggerPair(btBroadphasePair& pair, const btCollisio
     const int partsA = PartCount(a);
     const int partsB = PartCount(b);
     const bool single = partsA == 1 && partsB == 1;
+    bool heard = false;
     for (int i = 0; i < partsA; ++i) {
         Collider* colliderA = infoA.ColliderAt(i);
         if (!colliderA) continue;
@@ -88,6 +96,7 @@ void TriggerDispatcher::TestTriggerPair(btBroadphasePair& pair, const btCollisio
             if (!TriggerTracker::Heard(*colliderA, kAllTriggerEvents) &&
                 !TriggerTracker::Heard(*colliderB, kAllTriggerEvents))
                 continue;
+            heard = true;
             if (!retest && triggers_.KeepIfTracked(*colliderA, *colliderB)) {
                 if (single) pair.m_internalTmpValue = stamp_;
                 continue;
@@ -99,4 +108,5 @@ void TriggerDispatcher::TestTriggerPair(btBroadphasePair& pair, const btCollisio
             if (single) pair.m_internalTmpValue = stamp_;
         }
     }
+    if (!heard) pair.m_internalTmpValue = UnheardMark(scene_.TriggerHandlersAdded());
 }
