@@ -13,6 +13,11 @@
 
 namespace {
 
+// A body rests once it has been still this long. Bullet's two seconds keep a heap of coins
+// awake, and solved, long after the last one landed; a fraction of a second is what players see
+// as settled.
+constexpr btScalar kSecondsStillBeforeSleep = 0.4f;
+
 // Touching surfaces use the average of their values, as the game's tuning assumes.
 btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
     return (a->getFriction() + b->getFriction()) * btScalar(0.5);
@@ -80,6 +85,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
     BulletBlockPool::Install();
     gCalculateCombinedFrictionCallback = &AverageFriction;
     gCalculateCombinedRestitutionCallback = &AverageRestitution;
+    gDeactivationTime = kSecondsStillBeforeSleep;
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
     // Resting and static bodies keep their bounds; only what moves is updated.
     world_->setForceUpdateAllAabbs(false);
