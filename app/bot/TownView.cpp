@@ -31,6 +31,10 @@ float TownView::Money() const {
     return it == amounts.end() ? 0.0f : it->second;
 }
 
+double TownView::Spent() const {
+    return game_->Manager().EconomyManager().Spent(CurrencyType::Money);
+}
+
 glm::vec3 TownView::Rider() const {
     return game_->Town().player->transform().Position();
 }

@@ -19,6 +19,8 @@ class TownView {
 
     float Time() const;
     float Money() const;
+    // All the money spent since the game started.
+    double Spent() const;
     glm::vec3 Rider() const;
     int Stack() const;
     int Capacity() const;
