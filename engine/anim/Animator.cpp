@@ -7,10 +7,7 @@
 
 void Animator::AddState(std::string name) {
     if (HasState(name)) return;
-    if (states_.empty()) {
-        pose_ = {name, 0.0f};
-        mayTakeTransition_ = true;
-    }
+    if (states_.empty()) pose_ = {name, 0.0f};
     // Room for every state's name, so that entering one allocates nothing.
     pose_.state.reserve(name.size());
     states_.push_back(std::move(name));
@@ -20,7 +17,6 @@ void Animator::AddTransition(std::string trigger, std::string toState, std::stri
     AddState(toState);
     if (!fromState.empty()) AddState(fromState);
     transitions_.push_back({std::move(trigger), std::move(toState), std::move(fromState)});
-    mayTakeTransition_ = true;
 }
 
 void Animator::AddStateWithTrigger(std::string name) {
@@ -40,9 +36,7 @@ void Animator::SetTrigger(std::string_view trigger) {
         LogUnknownOnce("trigger", trigger);
         return;
     }
-    if (IsTriggerSet(trigger)) return;
-    setTriggers_.emplace_back(trigger);
-    mayTakeTransition_ = true;
+    if (!IsTriggerSet(trigger)) setTriggers_.emplace_back(trigger);
 }
 
 void Animator::ResetTrigger(std::string_view trigger) {
@@ -64,15 +58,12 @@ bool Animator::HasTrigger(std::string_view trigger) const {
 
 void Animator::LateUpdate() {
     EvaluateTriggers();
-    // The scene's clock, looked up once: the scene outlives its components.
-    if (!time_) time_ = &scene().GetTime();
-    pose_.timeInState += time_->FrameDeltaTime();
+    pose_.timeInState += scene().GetTime().FrameDeltaTime();
 }
 
 void Animator::EvaluateTriggers() {
-    // An evaluation that takes nothing takes nothing again until the state, the armed triggers
-    // or the transitions change: most animators wait in a state with nothing to take.
-    if (!mayTakeTransition_) return;
+    // Most animators wait in a state with nothing armed.
+    if (setTriggers_.empty()) return;
     for (const Transition& t : transitions_) {
         if (!t.fromState.empty() && t.fromState != pose_.state) continue;
         if (!IsTriggerSet(t.trigger)) continue;
@@ -81,14 +72,12 @@ void Animator::EvaluateTriggers() {
         Enter(t.toState);
         return;  // one transition per frame; later triggers wait for the next evaluation
     }
-    mayTakeTransition_ = false;
 }
 
 void Animator::Enter(std::string_view state) {
     // In place, keeping the name's buffer: a guest changes pose at every step of its visit.
     pose_.state.assign(state);
     pose_.timeInState = 0.0f;
-    mayTakeTransition_ = true;
 }
 
 void Animator::LogUnknownOnce(std::string_view kind, std::string_view name) {

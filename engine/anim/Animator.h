@@ -8,8 +8,6 @@
 #include "engine/anim/PoseLayer.h"
 #include "engine/scene/Component.h"
 
-class Time;
-
 // An animation controller of named states and triggers, authored in code. Play jumps to a
 // state; SetTrigger arms a trigger that the next evaluation (in the late tick of the same
 // frame) turns into the first matching transition, consuming it. A trigger whose transition
@@ -63,7 +61,4 @@ class Animator : public Component {
     std::vector<std::string> setTriggers_;
     std::set<std::string, std::less<>> loggedUnknown_;
     PoseLayer pose_;
-    // Cleared by an evaluation that took nothing; set by whatever could make one take something.
-    bool mayTakeTransition_ = false;
-    const Time* time_ = nullptr;
 };
