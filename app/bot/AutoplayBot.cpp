@@ -377,8 +377,7 @@ AutoplayBot::Outcome AutoplayBot::CollectTill(Task& task) {
 }
 
 AutoplayBot::Outcome AutoplayBot::CollectMoney(Task& task) {
-    const std::vector<Transform*> loose = view_.LooseMoney();
-    if (std::find(loose.begin(), loose.end(), task.money) == loose.end()) return Outcome::Done;
+    if (!view_.IsLoose(task.money)) return Outcome::Done;
     // Close enough, the money flies to the rider by itself.
     return Travel(task);
 }
