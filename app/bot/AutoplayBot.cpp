@@ -48,6 +48,7 @@ AutoplayBot::AutoplayBot(Game& game, float frameTime)
     }
     lastStack_ = view_.Stack();
     forSale_ = ListOffers(view_);
+    listedAtSpent_ = view_.Spent();
     record_.NoteMissing(MissingSites(view_));
     if (forSale_.empty()) record_.NoteFinished(view_.Time());
     lastMovedFrom_ = view_.Rider();
@@ -70,7 +71,14 @@ void AutoplayBot::Observe() {
     record_.Observe(view_.Time(), view_.Money());
     NoteDeliveries();
     const bool buying = task_ && task_->kind == Task::Kind::Buy && task_->arrivedAt >= 0.0f;
-    if (buying || frame_ % kCatalogFrames == 0) NotePurchases(ListOffers(view_));
+    // What is for sale changes only with a purchase, which spends money: a read with nothing
+    // spent since the last one would find the same offers. (A free offer bought in passing is
+    // noted once the bot goes to buy it, as a site being bought from is read every frame.)
+    const double spent = view_.Spent();
+    if (buying || (frame_ % kCatalogFrames == 0 && spent != listedAtSpent_)) {
+        NotePurchases(ListOffers(view_));
+        listedAtSpent_ = spent;
+    }
 }
 
 void AutoplayBot::NoteDeliveries() {
@@ -369,8 +377,7 @@ AutoplayBot::Outcome AutoplayBot::CollectTill(Task& task) {
 }
 
 AutoplayBot::Outcome AutoplayBot::CollectMoney(Task& task) {
-    const std::vector<Transform*> loose = view_.LooseMoney();
-    if (std::find(loose.begin(), loose.end(), task.money) == loose.end()) return Outcome::Done;
+    if (!view_.IsLoose(task.money)) return Outcome::Done;
     // Close enough, the money flies to the rider by itself.
     return Travel(task);
 }

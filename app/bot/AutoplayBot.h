@@ -93,6 +93,7 @@ class AutoplayBot {
     PlayRecord record_;
     std::optional<Task> task_;
     std::vector<Offer> forSale_;
+    double listedAtSpent_ = 0.0;              // the money spent when forSale_ was listed
     std::map<std::string, float> setAside_;   // key -> game time it may be tried again
     std::vector<const Building*> buildings_;  // the town's, in its order
     std::vector<int> lastNeed_;               // per building, to count the pizzas handed over

@@ -31,6 +31,10 @@ float TownView::Money() const {
     return it == amounts.end() ? 0.0f : it->second;
 }
 
+double TownView::Spent() const {
+    return game_->Manager().EconomyManager().Spent(CurrencyType::Money);
+}
+
 glm::vec3 TownView::Rider() const {
     return game_->Town().player->transform().Position();
 }
@@ -74,15 +78,27 @@ std::vector<const BuiltBuilding*> TownView::AskingBuildings() const {
     return asking;
 }
 
+namespace {
+bool LiesLoose(const OPrefabInfo& money, const std::vector<drive::Barrier>& barriers) {
+    const MoneyMagnet* magnet = money.gameObject().GetComponent<MoneyMagnet>();
+    return (!magnet || !magnet->move) && TownView::IsOpen(money.transform().Position(), barriers);
+}
+}  // namespace
+
 std::vector<Transform*> TownView::LooseMoney() const {
     std::vector<Transform*> loose;
     const std::vector<drive::Barrier> barriers = drive::LockedBarriers(game_->Town());
-    for (OPrefabInfo* money : Level().currentMoneys) {
-        const MoneyMagnet* magnet = money->gameObject().GetComponent<MoneyMagnet>();
-        if (magnet && magnet->move) continue;
-        if (IsOpen(money->transform().Position(), barriers)) loose.push_back(&money->transform());
-    }
+    for (OPrefabInfo* money : Level().currentMoneys)
+        if (LiesLoose(*money, barriers)) loose.push_back(&money->transform());
     return loose;
+}
+
+bool TownView::IsLoose(const Transform* money) const {
+    // Found by its transform first: only that one pick-up's component is looked up.
+    const auto& moneys = Level().currentMoneys;
+    const auto it = std::find_if(moneys.begin(), moneys.end(),
+                                 [&](const OPrefabInfo* m) { return &m->transform() == money; });
+    return it != moneys.end() && LiesLoose(**it, drive::LockedBarriers(game_->Town()));
 }
 
 bool TownView::TillFull() const {

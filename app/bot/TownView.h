@@ -19,6 +19,8 @@ class TownView {
 
     float Time() const;
     float Money() const;
+    // All the money spent since the game started.
+    double Spent() const;
     glm::vec3 Rider() const;
     int Stack() const;
     int Capacity() const;
@@ -33,6 +35,8 @@ class TownView {
     std::vector<const BuiltBuilding*> AskingBuildings() const;
     // Loose money pick-ups that are not already flying to the rider.
     std::vector<Transform*> LooseMoney() const;
+    // Whether this pick-up is among them (only its address is used: it may have gone).
+    bool IsLoose(const Transform* money) const;
     // The caravan RV is in the game, open, and its full marker is shown.
     bool TillFull() const;
 

@@ -62,6 +62,8 @@ void Animator::LateUpdate() {
 }
 
 void Animator::EvaluateTriggers() {
+    // Most animators wait in a state with nothing armed.
+    if (setTriggers_.empty()) return;
     for (const Transition& t : transitions_) {
         if (!t.fromState.empty() && t.fromState != pose_.state) continue;
         if (!IsTriggerSet(t.trigger)) continue;

@@ -38,6 +38,14 @@ glm::vec2 Canvas::ScreenSizeInCanvasUnits() const {
     return glm::max(Events().ScreenSize(), glm::vec2(1.0f)) / ScaleFactor();
 }
 
+void Canvas::SetReferenceResolution(glm::vec2 resolution) {
+    ChangeScale([&] { referenceResolution_ = resolution; });
+}
+
+void Canvas::SetMatchWidthOrHeight(float match) {
+    ChangeScale([&] { match_ = match; });
+}
+
 void Canvas::SetSortOrder(int order) {
     sortOrder_ = order;
     if (auto* events = scene().FindSystem<EventSystem>()) events->SortCanvases();
@@ -63,14 +71,7 @@ glm::vec2 Canvas::Size() const {
 }
 
 void Canvas::RefreshLayout() const {
-    SyncTree(transform());
-}
-
-void Canvas::SyncTree(const Transform& t) {
-    // Hidden elements catch up when shown: their own layout queries sync them.
-    if (!t.gameObject().ActiveInHierarchy()) return;
-    if (const auto* rect = t.gameObject().GetComponent<RectTransform>()) rect->SyncSelf();
-    for (const Transform* child : t.Children()) SyncTree(*child);
+    RectTransform::SyncTree(transform());
 }
 
 void Canvas::CollectGraphics(std::vector<Graphic*>& out) const {
@@ -94,6 +95,7 @@ void Canvas::Awake() {
 
 void Canvas::OnEnable() {
     Events().AddCanvas(*this);
+    RefreshLayout();
 }
 
 void Canvas::OnDisable() {

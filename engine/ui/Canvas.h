@@ -28,9 +28,9 @@ class Canvas : public Component {
     // Screen space: the layout's design size and how much the height (1) rather than the
     // width (0) decides the scale, blended logarithmically in between.
     glm::vec2 ReferenceResolution() const { return referenceResolution_; }
-    void SetReferenceResolution(glm::vec2 resolution) { referenceResolution_ = resolution; }
+    void SetReferenceResolution(glm::vec2 resolution);
     float MatchWidthOrHeight() const { return match_; }
-    void SetMatchWidthOrHeight(float match) { match_ = match; }
+    void SetMatchWidthOrHeight(float match);
     // Screen pixels per canvas pixel; 1 for world-space canvases.
     float ScaleFactor() const;
     static float ScaleFactorFor(glm::vec2 screenSize, glm::vec2 referenceResolution, float match);
@@ -50,7 +50,8 @@ class Canvas : public Component {
     // The canvas rectangle in canvas pixels.
     glm::vec2 Size() const;
 
-    // Reconciles every element with the current screen size; the event system does this each frame.
+    // Reconciles every shown element with the current screen size and sizes. Layout changes
+    // do this for what they move; the event system for every canvas when the screen changes.
     void RefreshLayout() const;
     // The visible graphics (active objects, enabled components) in draw order, back to front:
     // depth first in hierarchy order, so children cover their parent and later siblings cover
@@ -66,8 +67,16 @@ class Canvas : public Component {
 
     // Screen space: puts the canvas object on the current screen.
     void PlaceOnScreen() const;
+    // Runs a change of the canvas scale, with the layout brought in line before and after it
+    // (see RectTransform::ChangeGeometry); a disabled canvas catches up when enabled.
+    template <class Change>
+    void ChangeScale(Change change) {
+        const bool live = IsActiveAndEnabled();
+        if (live) RefreshLayout();
+        change();
+        if (live) RefreshLayout();
+    }
 
-    static void SyncTree(const Transform& t);
     EventSystem& Events() const;
 
     RenderMode mode_;

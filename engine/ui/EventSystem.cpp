@@ -29,8 +29,20 @@ void RaycastTree(const Transform& t, glm::vec2 point, std::vector<Graphic*>& out
 
 }  // namespace
 
+void EventSystem::SetScreenSize(glm::vec2 size) {
+    if (size == screenSize_) return;
+    // In line with the old size first, so only the resize itself moves the elements.
+    RefreshLayouts();
+    screenSize_ = size;
+    RefreshLayouts();
+}
+
+void EventSystem::RefreshLayouts() const {
+    for (const Canvas* canvas : canvases_) canvas->RefreshLayout();
+}
+
 void EventSystem::ProcessInput(const InputState& input) {
-    if (input.screenSize.x > 0.0f && input.screenSize.y > 0.0f) screenSize_ = input.screenSize;
+    if (input.screenSize.x > 0.0f && input.screenSize.y > 0.0f) SetScreenSize(input.screenSize);
     if (input.pointerHeld && !pointerHeld_)
         PointerDown(input.pointerPosition);
     else if (input.pointerHeld && input.pointerPosition != pointerPosition_)
@@ -114,10 +126,6 @@ void EventSystem::RaycastAll(glm::vec2 screenPoint, std::vector<Graphic*>& out) 
     out.clear();
     for (auto c = canvases_.rbegin(); c != canvases_.rend(); ++c)
         if ((*c)->IsScreenSpace()) RaycastTree((*c)->transform(), screenPoint, out);
-}
-
-void EventSystem::FrameStep(float /*dt*/) {
-    for (const Canvas* canvas : canvases_) canvas->RefreshLayout();
 }
 
 void EventSystem::AddCanvas(Canvas& canvas) {

@@ -24,9 +24,10 @@ class EventSystem : public SceneSystem {
   public:
     explicit EventSystem(Scene&) {}
 
-    // Screen size in pixels; starts at the default portrait window, like the camera.
+    // Screen size in pixels; starts at the default portrait window, like the camera. A new
+    // size lays out every enabled canvas again.
     glm::vec2 ScreenSize() const { return screenSize_; }
-    void SetScreenSize(glm::vec2 size) { screenSize_ = size; }
+    void SetScreenSize(glm::vec2 size);
 
     // One frame of device input: screen size, pointer transitions (press, drag, release) and
     // the keys or gamepad stick, which steer the joysticks through their axes override.
@@ -49,9 +50,6 @@ class EventSystem : public SceneSystem {
     // Enabled canvases, back to front (the renderer draws them in this order).
     const std::vector<Canvas*>& Canvases() const { return canvases_; }
 
-    // Keeps every canvas's layout in line with the screen size, once per frame.
-    void FrameStep(float dt) override;
-
     // Registration, done by the components themselves.
     void AddCanvas(Canvas& canvas);
     void RemoveCanvas(Canvas& canvas);
@@ -64,6 +62,7 @@ class EventSystem : public SceneSystem {
     Button* PressableButtonAt(glm::vec2 screenPoint) const;
     void CancelPress();
     void SteerWithDevices(glm::vec2 axes);
+    void RefreshLayouts() const;
 
     glm::vec2 screenSize_{540.0f, 960.0f};
     glm::vec2 pointerPosition_{0.0f};

@@ -19,16 +19,25 @@ void RectTransform::SetAnchorMax(glm::vec2 anchor) {
 }
 
 void RectTransform::SetAnchors(glm::vec2 anchorMin, glm::vec2 anchorMax) {
-    const glm::vec2 position = AnchoredPosition();
-    anchorMin_ = anchorMin;
-    anchorMax_ = anchorMax;
-    Reanchor(position);
+    ChangeGeometry([&] {
+        const glm::vec2 position = AnchoredPosition();
+        anchorMin_ = anchorMin;
+        anchorMax_ = anchorMax;
+        Reanchor(position);
+    });
 }
 
 void RectTransform::SetPivot(glm::vec2 pivot) {
-    const glm::vec2 position = AnchoredPosition();
-    pivot_ = pivot;
-    Reanchor(position);
+    ChangeGeometry([&] {
+        const glm::vec2 position = AnchoredPosition();
+        pivot_ = pivot;
+        Reanchor(position);
+    });
+}
+
+void RectTransform::SetSizeDelta(glm::vec2 sizeDelta) {
+    if (sizeDelta == sizeDelta_) return;
+    ChangeGeometry([&] { sizeDelta_ = sizeDelta; });
 }
 
 glm::vec2 RectTransform::AnchoredPosition() const {
@@ -104,6 +113,23 @@ RectTransform* RectTransform::ParentRect() const {
 void RectTransform::SyncLayout() const {
     if (const RectTransform* parent = ParentRect()) parent->SyncLayout();
     SyncSelf();
+}
+
+void RectTransform::Awake() {
+    // Children made before this element had its RectTransform now lie in it.
+    SyncBranch();
+}
+
+void RectTransform::SyncBranch() const {
+    SyncLayout();
+    for (const Transform* child : transform().Children()) SyncTree(*child);
+}
+
+void RectTransform::SyncTree(const Transform& t) {
+    // Hidden elements catch up when shown, or when a layout query asks for them.
+    if (!t.gameObject().ActiveInHierarchy()) return;
+    if (const auto* rect = t.gameObject().GetComponent<RectTransform>()) rect->SyncSelf();
+    for (const Transform* child : t.Children()) SyncTree(*child);
 }
 
 void RectTransform::SyncSelf() const {

@@ -16,6 +16,11 @@ class Canvas;
 // parent's size changes (a resized window).
 //
 // Under a screen-space canvas, world coordinates are screen pixels, origin bottom-left.
+//
+// Layout is kept in line when it changes, not every frame: a setter, a screen or canvas change
+// and an element being shown bring the elements it moves in line at once. An element moved to
+// another parent keeps its local position and is reconciled with the new parent by its next
+// geometry query or layout change (Canvas::RefreshLayout reconciles a whole tree at once).
 class RectTransform : public Component {
   public:
     glm::vec2 AnchorMin() const { return anchorMin_; }
@@ -27,7 +32,7 @@ class RectTransform : public Component {
     void SetAnchorMax(glm::vec2 anchor);
     void SetAnchors(glm::vec2 anchorMin, glm::vec2 anchorMax);
     void SetPivot(glm::vec2 pivot);
-    void SetSizeDelta(glm::vec2 sizeDelta) { sizeDelta_ = sizeDelta; }
+    void SetSizeDelta(glm::vec2 sizeDelta);
 
     // Position of the pivot relative to the anchor reference point, in parent units.
     glm::vec2 AnchoredPosition() const;
@@ -54,13 +59,29 @@ class RectTransform : public Component {
     // position), after bringing every ancestor in line. Geometry queries call it themselves.
     void SyncLayout() const;
 
-    void Awake() override { SyncLayout(); }
+    void Awake() override;
+    // A shown element catches up with the layout changes made while it was hidden.
+    void OnEnable() override { SyncLayout(); }
 
   private:
-    friend class Canvas;  // marks its root, refreshes whole trees top-down with SyncSelf
+    friend class Canvas;  // marks its root, refreshes whole trees top-down with SyncTree
 
     // Reconciles this element alone; its ancestors must be in line already.
     void SyncSelf() const;
+    // Reconciles the shown elements of a subtree top-down; its ancestors must be in line already.
+    static void SyncTree(const Transform& t);
+    // Reconciles this element, its ancestors and its shown descendants.
+    void SyncBranch() const;
+    // Runs a change of this element's geometry (size, anchors, pivot), which moves the elements
+    // below it. The branch is brought in line before the change as well as after, so an element
+    // that changed parent since its last reconciliation is taken up as it stood, not shifted by
+    // the change.
+    template <class Change>
+    void ChangeGeometry(Change change) {
+        SyncBranch();
+        change();
+        SyncBranch();
+    }
     glm::vec2 AnchorReference() const;
     void Reanchor(glm::vec2 anchoredPosition);
 

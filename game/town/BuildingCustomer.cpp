@@ -1,7 +1,9 @@
 #include "game/town/BuildingCustomer.h"
 
 #include <algorithm>
-#include <string>
+#include <array>
+#include <charconv>
+#include <string_view>
 
 #include "engine/anim/Animator.h"
 #include "engine/math/Interpolation.h"
@@ -104,8 +106,14 @@ void BuildingCustomer::ShowOpenOrder() {
     Show(*IndicatorPizzaImage, true);
     Show(IndicatorText->gameObject(), true);
     Show(IndicatorResponseText->gameObject(), false);
-    std::string count = std::to_string(willGive - building->needPizza) + "/" + std::to_string(willGive);
-    if (IndicatorText->Text() != count) IndicatorText->SetText(std::move(count));
+    // Written out in place every frame, set only when it reads differently.
+    constexpr std::size_t kIntChars = 11;  // "-2147483648"
+    std::array<char, 2 * kIntChars + 1> count{};
+    char* slash = std::to_chars(count.data(), count.data() + kIntChars, willGive - building->needPizza).ptr;
+    *slash = '/';
+    char* end = std::to_chars(slash + 1, count.data() + count.size(), willGive).ptr;
+    const std::string_view text(count.data(), static_cast<std::size_t>(end - count.data()));
+    if (IndicatorText->Text() != text) IndicatorText->SetText(text);
 }
 
 void BuildingCustomer::ShowCompletedOrder(float frameTime) {

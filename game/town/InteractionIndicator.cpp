@@ -17,7 +17,9 @@ math::Color InteractionIndicator::TargetColor() const {
 void InteractionIndicator::Step(float frameTime) const {
     const float factor = frameTime * EaseRate;
     Transform& marker = *interactionIndicatorTransform;
-    marker.SetLocalScale(math::Lerp(marker.LocalScale(), TargetScale(), factor));
+    // A settled marker is not written: a write marks its transform moved.
+    const math::Vec3 scale = math::Lerp(marker.LocalScale(), TargetScale(), factor);
+    if (scale != marker.LocalScale()) marker.SetLocalScale(scale);
     interactionIndicatorSprite->SetColor(
         math::Lerp(interactionIndicatorSprite->Color(), TargetColor(), factor));
 }

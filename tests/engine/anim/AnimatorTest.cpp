@@ -99,6 +99,26 @@ TEST_F(AnimatorTest, FromStateTransitionsWaitForTheirState) {
     EXPECT_EQ(hireMe.CurrentState(), "Idle");
 }
 
+TEST_F(AnimatorTest, WaitingTriggerIsTakenOnceAJumpOrANewTransitionAllowsIt) {
+    Animator& hireMe = scene.CreateObject("Slot").AddComponent<Animator>();
+    hireMe.AddState("Idle");
+    hireMe.AddTransition("Wave", "HireMe", "Idle");
+    hireMe.AddTransition("Done", "Idle", "HireMe");
+    hireMe.SetTrigger("Done");
+    for (int frame = 0; frame < 3; ++frame) scene.Frame(kFrame);
+    EXPECT_EQ(hireMe.CurrentState(), "Idle");
+    hireMe.Play("HireMe");
+    scene.Frame(kFrame);
+    EXPECT_EQ(hireMe.CurrentState(), "Idle");
+    EXPECT_FALSE(hireMe.IsTriggerSet("Done"));
+
+    hireMe.SetTrigger("Done");
+    scene.Frame(kFrame);
+    hireMe.AddTransition("Done", "Closed", "Idle");
+    scene.Frame(kFrame);
+    EXPECT_EQ(hireMe.CurrentState(), "Closed");
+}
+
 TEST_F(AnimatorTest, UnknownNamesAreLoggedOncePerName) {
     animator.Play("Riding Vspa");
     animator.Play("Riding Vspa");
