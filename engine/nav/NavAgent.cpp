@@ -69,10 +69,9 @@ NavAgent::NavAgent() : Component(Ticks::None) {}
 
 bool NavAgent::SetDestination(glm::vec3 target) {
     if (!IsOnNavMesh()) return false;
-    const auto point = world_->Snap(target);
-    if (!point) return false;
-    if (state_ != PathState::None && SamePoint(*point, destination_)) return true;
-    destination_ = *point;
+    const NavPoint point = SnapTarget(target);
+    if (state_ != PathState::None && SamePoint(point, destination_)) return true;
+    destination_ = point;
     state_ = PathState::Moving;
     return true;
 }
@@ -165,6 +164,7 @@ void NavAgent::JoinCrowd() {
     crowdPosition_ = ToVec(world_->Crowd().getAgent(crowdIndex_)->npos);
     objectPosition_ = here;
     crowdHasTarget_ = false;
+    hasSnappedTarget_ = false;
     // After a new bake the old destination's polygon is gone: find it on the new mesh.
     if (state_ != PathState::None) destination_ = *world_->Snap(destination_.position);
 }
@@ -296,6 +296,16 @@ void NavAgent::Halt() {
     dtVset(agent.dvel, 0.0f, 0.0f, 0.0f);
     dtVset(agent.nvel, 0.0f, 0.0f, 0.0f);
     crowdHasTarget_ = false;
+}
+
+// On the mesh a snap always finds a point.
+NavPoint NavAgent::SnapTarget(glm::vec3 target) {
+    if (!hasSnappedTarget_ || target != snappedTarget_) {
+        snappedTarget_ = target;
+        snappedPoint_ = *world_->Snap(target);
+        hasSnappedTarget_ = true;
+    }
+    return snappedPoint_;
 }
 
 void NavAgent::TurnTowardMovement(glm::vec3 velocity, float dt) {

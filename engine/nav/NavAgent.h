@@ -77,11 +77,17 @@ class NavAgent : public Component {
     void TrackTarget(const dtCrowdAgent& agent, float dt);
     void Halt();
     void TurnTowardMovement(glm::vec3 velocity, float dt);
+    NavPoint SnapTarget(glm::vec3 target);
 
     NavMeshWorld* world_ = nullptr;
     int crowdIndex_ = -1;  // slot in the crowd; slots change when the agent is placed anew
     PathState state_ = PathState::None;
     NavPoint destination_;
+    // Routines re-aim at the same point every frame: the last target asked for and its mesh
+    // point spare a nearest-polygon search each time. Forgotten with the mesh it lies on.
+    bool hasSnappedTarget_ = false;
+    glm::vec3 snappedTarget_{0.0f};
+    NavPoint snappedPoint_;
     bool stopped_ = false;
     bool crowdHasTarget_ = false;  // the crowd was asked to walk to crowdTarget_
     NavPoint crowdTarget_;
