@@ -206,8 +206,10 @@ void NavAgent::FillParameters(dtCrowdAgentParams& params) const {
     params.pathOptimizationRange = reach * 30.0f;
     // No separation: it keeps agents with a shared goal from ever reaching it.
     params.separationWeight = 0.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS |
-                         DT_CROWD_OPTIMIZE_TOPO;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    // Avoidance costs the most of an agent's step. Standing, it would only sidestep others
+    // coming at it; they steer round it, and the crowd still pushes apart those who touch.
+    if (crowdHasTarget_) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     params.obstacleAvoidanceType = 0;
     params.queryFilterType = 0;
     params.userData = nullptr;
@@ -224,11 +226,11 @@ void NavAgent::ApplyParameters() {
 void NavAgent::PlaceAt(const NavPoint& point) {
     dtCrowd& crowd = world_->Crowd();
     crowd.removeAgent(crowdIndex_);
+    crowdHasTarget_ = false;
     dtCrowdAgentParams params{};
     FillParameters(params);
     crowdIndex_ = crowd.addAgent(&point.position.x, &params);  // the slot just freed is there
     crowdPosition_ = ToVec(crowd.getAgent(crowdIndex_)->npos);
-    crowdHasTarget_ = false;
     if (state_ == PathState::Arrived) state_ = PathState::Moving;
 }
 
@@ -262,7 +264,10 @@ void NavAgent::SyncTarget() {
         Halt();
         return;
     }
-    crowdHasTarget_ = true;
+    if (!crowdHasTarget_) {
+        crowdHasTarget_ = true;
+        ApplyParameters();
+    }
     crowdTarget_ = destination_;
     stalledTime_ = 0.0f;
 }
@@ -296,6 +301,7 @@ void NavAgent::Halt() {
     dtVset(agent.dvel, 0.0f, 0.0f, 0.0f);
     dtVset(agent.nvel, 0.0f, 0.0f, 0.0f);
     crowdHasTarget_ = false;
+    ApplyParameters();
 }
 
 // On the mesh a snap always finds a point.
