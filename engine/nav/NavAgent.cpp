@@ -31,6 +31,9 @@ constexpr float kTurnMinSpeed = 0.1f;
 // Closing in on its goal slower than this for kStallTime, the agent gets no closer.
 constexpr float kStallSpeed = 0.05f;
 constexpr float kStallTime = 0.25f;
+// Frames between the crowd's checks for a shortcut past the next corner. A raycast each frame
+// was a large share of a walking agent's step; a few frames late, the shortcut is the same.
+constexpr int kShortcutInterval = 6;
 
 glm::vec3 ToVec(const float* v) {
     return {v[0], v[1], v[2]};
@@ -181,6 +184,7 @@ void NavAgent::BeforeCrowdUpdate() {
     const glm::vec3 here = transform().Position();
     if (glm::distance(here, objectPosition_) > kMoveTolerance) FollowExternalMove(here);
     SyncTarget();
+    PaceShortcuts();
 }
 
 void NavAgent::AfterCrowdUpdate(float dt) {
@@ -206,7 +210,8 @@ void NavAgent::FillParameters(dtCrowdAgentParams& params) const {
     params.pathOptimizationRange = reach * 30.0f;
     // No separation: it keeps agents with a shared goal from ever reaching it.
     params.separationWeight = 0.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
+    if (seeksShortcut_) params.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
     // Avoidance costs the most of an agent's step. Standing, it would only sidestep others
     // coming at it; they steer round it, and the crowd still pushes apart those who touch.
     if (crowdHasTarget_) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
@@ -270,6 +275,16 @@ void NavAgent::SyncTarget() {
     }
     crowdTarget_ = destination_;
     stalledTime_ = 0.0f;
+}
+
+// The crowd looks for a shortcut on a walk's first frame and every kShortcutInterval after.
+void NavAgent::PaceShortcuts() {
+    shortcutCountdown_ = crowdHasTarget_ ? shortcutCountdown_ - 1 : 0;
+    const bool seek = crowdHasTarget_ && shortcutCountdown_ <= 0;
+    if (seek) shortcutCountdown_ = kShortcutInterval;
+    if (seek == seeksShortcut_) return;
+    seeksShortcut_ = seek;
+    ApplyParameters();
 }
 
 // Arrival ends the walk. An unreachable destination leaves a path to the closest reachable

@@ -74,6 +74,7 @@ class NavAgent : public Component {
     void PlaceAt(const NavPoint& point);
     void FollowExternalMove(glm::vec3 position);
     void SyncTarget();
+    void PaceShortcuts();
     void TrackTarget(const dtCrowdAgent& agent, float dt);
     void Halt();
     void TurnTowardMovement(glm::vec3 velocity, float dt);
@@ -94,6 +95,8 @@ class NavAgent : public Component {
     glm::vec3 crowdPosition_{0.0f};   // the crowd's position of the agent at the last sync
     glm::vec3 objectPosition_{0.0f};  // the object's position at the last sync
     float stalledTime_ = 0.0f;        // seconds without headway close to the goal
+    bool seeksShortcut_ = false;      // the crowd checks for a shortcut in this frame's step
+    int shortcutCountdown_ = 0;       // frames until it checks again
 
     float speed_ = 3.5f;
     float angularSpeed_ = 120.0f;
