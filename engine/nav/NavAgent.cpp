@@ -184,7 +184,7 @@ void NavAgent::BeforeCrowdUpdate() {
     const glm::vec3 here = transform().Position();
     if (glm::distance(here, objectPosition_) > kMoveTolerance) FollowExternalMove(here);
     SyncTarget();
-    PaceShortcuts();
+    PlanCrowdWork();
 }
 
 void NavAgent::AfterCrowdUpdate(float dt) {
@@ -212,9 +212,7 @@ void NavAgent::FillParameters(dtCrowdAgentParams& params) const {
     params.separationWeight = 0.0f;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
     if (seeksShortcut_) params.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
-    // Avoidance costs the most of an agent's step. Standing, it would only sidestep others
-    // coming at it; they steer round it, and the crowd still pushes apart those who touch.
-    if (crowdHasTarget_) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+    if (avoids_) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     params.obstacleAvoidanceType = 0;
     params.queryFilterType = 0;
     params.userData = nullptr;
@@ -269,20 +267,23 @@ void NavAgent::SyncTarget() {
         Halt();
         return;
     }
-    if (!crowdHasTarget_) {
-        crowdHasTarget_ = true;
-        ApplyParameters();
-    }
+    crowdHasTarget_ = true;
     crowdTarget_ = destination_;
     stalledTime_ = 0.0f;
 }
 
-// The crowd looks for a shortcut on a walk's first frame and every kShortcutInterval after.
-void NavAgent::PaceShortcuts() {
+// Only a walking agent needs the crowd's costlier work. Avoidance, the most of a step: a
+// standing agent would pick standing still anyway (others steer round it, and the crowd
+// still pushes apart those who touch), and with no other agent in reach its path already
+// keeps its radius from every wall. A shortcut past the next corner is looked for on a
+// walk's first frame and every kShortcutInterval after.
+void NavAgent::PlanCrowdWork() {
+    const bool avoid = crowdHasTarget_ && world_->Crowd().getAgent(crowdIndex_)->nneis > 0;
     shortcutCountdown_ = crowdHasTarget_ ? shortcutCountdown_ - 1 : 0;
     const bool seek = crowdHasTarget_ && shortcutCountdown_ <= 0;
     if (seek) shortcutCountdown_ = kShortcutInterval;
-    if (seek == seeksShortcut_) return;
+    if (avoid == avoids_ && seek == seeksShortcut_) return;
+    avoids_ = avoid;
     seeksShortcut_ = seek;
     ApplyParameters();
 }
@@ -316,7 +317,6 @@ void NavAgent::Halt() {
     dtVset(agent.dvel, 0.0f, 0.0f, 0.0f);
     dtVset(agent.nvel, 0.0f, 0.0f, 0.0f);
     crowdHasTarget_ = false;
-    ApplyParameters();
 }
 
 // On the mesh a snap always finds a point.

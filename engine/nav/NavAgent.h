@@ -74,7 +74,7 @@ class NavAgent : public Component {
     void PlaceAt(const NavPoint& point);
     void FollowExternalMove(glm::vec3 position);
     void SyncTarget();
-    void PaceShortcuts();
+    void PlanCrowdWork();
     void TrackTarget(const dtCrowdAgent& agent, float dt);
     void Halt();
     void TurnTowardMovement(glm::vec3 velocity, float dt);
@@ -95,6 +95,7 @@ class NavAgent : public Component {
     glm::vec3 crowdPosition_{0.0f};   // the crowd's position of the agent at the last sync
     glm::vec3 objectPosition_{0.0f};  // the object's position at the last sync
     float stalledTime_ = 0.0f;        // seconds without headway close to the goal
+    bool avoids_ = false;             // the crowd samples avoidance in this frame's step
     bool seeksShortcut_ = false;      // the crowd checks for a shortcut in this frame's step
     int shortcutCountdown_ = 0;       // frames until it checks again
 
