@@ -20,8 +20,8 @@ constexpr int kQueryNodes = 2048;
 constexpr float kSnapReach = 4.0f;
 
 // Adaptive sampling of 22 velocities a frame, half of the finer 7 divisions by 3 refinements:
-// agents seldom meet in the town. One refinement fewer would be 11, but then an agent cannot
-// close in on a goal by the mesh's edge and never arrives.
+// agents seldom meet in the town. One refinement fewer would be 11, but then an agent that
+// samples cannot close in on a goal by the mesh's edge and never arrives.
 void ConfigureAvoidance(dtCrowd& crowd) {
     dtObstacleAvoidanceParams params = *crowd.getObstacleAvoidanceParams(0);
     params.velBias = 0.5f;
