@@ -31,6 +31,9 @@ constexpr float kTurnMinSpeed = 0.1f;
 // Closing in on its goal slower than this for kStallTime, the agent gets no closer.
 constexpr float kStallSpeed = 0.05f;
 constexpr float kStallTime = 0.25f;
+// Frames between the crowd's checks for a shortcut past the next corner. A raycast each frame
+// was a large share of a walking agent's step; a few frames late, the shortcut is the same.
+constexpr int kShortcutInterval = 6;
 
 glm::vec3 ToVec(const float* v) {
     return {v[0], v[1], v[2]};
@@ -69,10 +72,9 @@ NavAgent::NavAgent() : Component(Ticks::None) {}
 
 bool NavAgent::SetDestination(glm::vec3 target) {
     if (!IsOnNavMesh()) return false;
-    const auto point = world_->Snap(target);
-    if (!point) return false;
-    if (state_ != PathState::None && SamePoint(*point, destination_)) return true;
-    destination_ = *point;
+    const NavPoint point = SnapTarget(target);
+    if (state_ != PathState::None && SamePoint(point, destination_)) return true;
+    destination_ = point;
     state_ = PathState::Moving;
     return true;
 }
@@ -165,6 +167,7 @@ void NavAgent::JoinCrowd() {
     crowdPosition_ = ToVec(world_->Crowd().getAgent(crowdIndex_)->npos);
     objectPosition_ = here;
     crowdHasTarget_ = false;
+    hasSnappedTarget_ = false;
     // After a new bake the old destination's polygon is gone: find it on the new mesh.
     if (state_ != PathState::None) destination_ = *world_->Snap(destination_.position);
 }
@@ -181,6 +184,7 @@ void NavAgent::BeforeCrowdUpdate() {
     const glm::vec3 here = transform().Position();
     if (glm::distance(here, objectPosition_) > kMoveTolerance) FollowExternalMove(here);
     SyncTarget();
+    PlanCrowdWork();
 }
 
 void NavAgent::AfterCrowdUpdate(float dt) {
@@ -206,8 +210,9 @@ void NavAgent::FillParameters(dtCrowdAgentParams& params) const {
     params.pathOptimizationRange = reach * 30.0f;
     // No separation: it keeps agents with a shared goal from ever reaching it.
     params.separationWeight = 0.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_OPTIMIZE_VIS |
-                         DT_CROWD_OPTIMIZE_TOPO;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
+    if (seeksShortcut_) params.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
+    if (avoids_) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     params.obstacleAvoidanceType = 0;
     params.queryFilterType = 0;
     params.userData = nullptr;
@@ -224,11 +229,11 @@ void NavAgent::ApplyParameters() {
 void NavAgent::PlaceAt(const NavPoint& point) {
     dtCrowd& crowd = world_->Crowd();
     crowd.removeAgent(crowdIndex_);
+    crowdHasTarget_ = false;
     dtCrowdAgentParams params{};
     FillParameters(params);
     crowdIndex_ = crowd.addAgent(&point.position.x, &params);  // the slot just freed is there
     crowdPosition_ = ToVec(crowd.getAgent(crowdIndex_)->npos);
-    crowdHasTarget_ = false;
     if (state_ == PathState::Arrived) state_ = PathState::Moving;
 }
 
@@ -267,6 +272,22 @@ void NavAgent::SyncTarget() {
     stalledTime_ = 0.0f;
 }
 
+// Only a walking agent needs the crowd's costlier work. Avoidance, the most of a step: a
+// standing agent would pick standing still anyway (others steer round it, and the crowd
+// still pushes apart those who touch), and with no other agent in reach its path already
+// keeps its radius from every wall. A shortcut past the next corner is looked for on a
+// walk's first frame and every kShortcutInterval after.
+void NavAgent::PlanCrowdWork() {
+    const bool avoid = crowdHasTarget_ && world_->Crowd().getAgent(crowdIndex_)->nneis > 0;
+    shortcutCountdown_ = crowdHasTarget_ ? shortcutCountdown_ - 1 : 0;
+    const bool seek = crowdHasTarget_ && shortcutCountdown_ <= 0;
+    if (seek) shortcutCountdown_ = kShortcutInterval;
+    if (avoid == avoids_ && seek == seeksShortcut_) return;
+    avoids_ = avoid;
+    seeksShortcut_ = seek;
+    ApplyParameters();
+}
+
 // Arrival ends the walk. An unreachable destination leaves a path to the closest reachable
 // point, so the agent arrives there and stays: the crowd does not retry for ever.
 void NavAgent::TrackTarget(const dtCrowdAgent& agent, float dt) {
@@ -296,6 +317,16 @@ void NavAgent::Halt() {
     dtVset(agent.dvel, 0.0f, 0.0f, 0.0f);
     dtVset(agent.nvel, 0.0f, 0.0f, 0.0f);
     crowdHasTarget_ = false;
+}
+
+// On the mesh a snap always finds a point.
+NavPoint NavAgent::SnapTarget(glm::vec3 target) {
+    if (!hasSnappedTarget_ || target != snappedTarget_) {
+        snappedTarget_ = target;
+        snappedPoint_ = *world_->Snap(target);
+        hasSnappedTarget_ = true;
+    }
+    return snappedPoint_;
 }
 
 void NavAgent::TurnTowardMovement(glm::vec3 velocity, float dt) {

@@ -74,20 +74,30 @@ class NavAgent : public Component {
     void PlaceAt(const NavPoint& point);
     void FollowExternalMove(glm::vec3 position);
     void SyncTarget();
+    void PlanCrowdWork();
     void TrackTarget(const dtCrowdAgent& agent, float dt);
     void Halt();
     void TurnTowardMovement(glm::vec3 velocity, float dt);
+    NavPoint SnapTarget(glm::vec3 target);
 
     NavMeshWorld* world_ = nullptr;
     int crowdIndex_ = -1;  // slot in the crowd; slots change when the agent is placed anew
     PathState state_ = PathState::None;
     NavPoint destination_;
+    // Routines re-aim at the same point every frame: the last target asked for and its mesh
+    // point spare a nearest-polygon search each time. Forgotten with the mesh it lies on.
+    bool hasSnappedTarget_ = false;
+    glm::vec3 snappedTarget_{0.0f};
+    NavPoint snappedPoint_;
     bool stopped_ = false;
     bool crowdHasTarget_ = false;  // the crowd was asked to walk to crowdTarget_
     NavPoint crowdTarget_;
     glm::vec3 crowdPosition_{0.0f};   // the crowd's position of the agent at the last sync
     glm::vec3 objectPosition_{0.0f};  // the object's position at the last sync
     float stalledTime_ = 0.0f;        // seconds without headway close to the goal
+    bool avoids_ = false;             // the crowd samples avoidance in this frame's step
+    bool seeksShortcut_ = false;      // the crowd checks for a shortcut in this frame's step
+    int shortcutCountdown_ = 0;       // frames until it checks again
 
     float speed_ = 3.5f;
     float angularSpeed_ = 120.0f;

@@ -327,6 +327,22 @@ TEST(NavAgentTest, ANewBakeKeepsAgentsOnTheirWay) {
     EXPECT_TRUE(t.RunUntil([&] { return Arrived(agent, goal, 0.3f); }, 20.0f));
 }
 
+// The same target asked for again after a bake lies on the new mesh, not where it was.
+TEST(NavAgentTest, TheSameTargetAfterANewBakeIsFoundOnTheNewMesh) {
+    NavTestScene t;
+    ASSERT_TRUE(t.Bake().Ok());
+    NavAgent& agent = t.AddAgent({-8, 0, 0});
+    const glm::vec3 target(0, 0, 0);
+    ASSERT_TRUE(agent.SetDestination(target));
+    EXPECT_LT(FlatDistance(agent.Destination(), target), 0.1f);
+    ASSERT_TRUE(t.Bake({kWall}).Ok());
+    agent.ResetPath();
+    ASSERT_TRUE(agent.SetDestination(target));
+    EXPECT_EQ(agent.Destination(), *t.world.FindNearest(target));
+    EXPECT_GT(std::abs(agent.Destination().x), 1.0f);
+    EXPECT_TRUE(t.RunUntil([&] { return Arrived(agent, agent.Destination(), 0.3f); }, 20.0f));
+}
+
 TEST(NavAgentTest, AFullCrowdTurnsAwayTheNextAgentWithALogLine) {
     NavTestScene t;
     NavBakeInput input = NavTestScene::Ground(20);
