@@ -33,7 +33,7 @@ std::string UsageText() {
            "  --content DIR       read settings.json and town.json from DIR\n"
            "  --script FILE       headless: run a scenario file (see the README)\n"
            "  --autoplay          headless: the bot plays until everything is bought\n"
-           "  --minutes M         autoplay: stop after M minutes of game time\n"
+           "  --minutes M         autoplay: play M minutes of game time (else until all is bought)\n"
            "  --report FILE       autoplay: write the money chart and purchases as HTML\n"
            "  --seed N            seed of the game's random numbers (default 1)\n"
            "  --data-dir DIR      folder for the save files (default $XDG_DATA_HOME/pizza-rider)\n"

@@ -13,7 +13,8 @@
 #include "app/bot/RunSummary.h"
 
 namespace {
-// Without --minutes the bot plays until the town is finished, but never longer than this.
+// Without --minutes the bot plays until the town is finished, but never longer than this; with
+// it, the bot plays that long and goes on delivering in a finished town.
 constexpr float kLongestMinutes = 180.0f;
 
 bool WriteReport(const std::filesystem::path& file, const std::string& html) {
@@ -37,7 +38,8 @@ int RunAutoplay(const AppOptions& options) {
     AutoplayBot bot(game, options.frameTime);
     const float seconds = options.minutes.value_or(kLongestMinutes) * 60.0f;
     const auto frames = static_cast<long long>(std::ceil(seconds / options.frameTime - 1e-4));
-    for (long long i = 0; i < frames && !bot.TownFinished(); ++i) {
+    const bool untilFinished = !options.minutes;
+    for (long long i = 0; i < frames && !(untilFinished && bot.TownFinished()); ++i) {
         bot.Step();
         progress.Update(bot.Record(), bot.OffersLeft());
     }
