@@ -2,6 +2,7 @@
 
 #include <BulletCollision/BroadphaseCollision/btBroadphaseProxy.h>
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btConvexShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
@@ -9,6 +10,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 #include <LinearMath/btTransform.h>
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -76,6 +78,76 @@ bool SpheresOverlap(const btSphereShape& a, const btTransform& poseA, const btSp
     return (poseA.getOrigin() - poseB.getOrigin()).length2() < reach * reach;
 }
 
+// The capsule's core segment, its two end centres, in world space.
+std::array<btVector3, 2> CoreSegment(const btCapsuleShape& capsule, const btTransform& pose) {
+    btVector3 half(0, 0, 0);
+    half[capsule.getUpAxis()] = capsule.getHalfHeight();
+    return {pose * -half, pose * half};
+}
+
+// Squared distance from the segment p + t d, t in [0, 1], to the box of half extents h about
+// the origin. Per axis the distance outside the box's slab is linear in t, so the sum of their
+// squares is a convex quadratic between the points where the segment crosses a slab face:
+// the least value is at a vertex of one of those pieces.
+btScalar SegmentToBoxDistance2(const btVector3& p, const btVector3& d, const btVector3& h) {
+    std::array<btScalar, 8> cuts{0, 1};
+    int count = 2;
+    for (int i = 0; i < 3; ++i) {
+        if (d[i] == 0) continue;
+        for (const btScalar face : {-h[i], h[i]}) {
+            const btScalar t = (face - p[i]) / d[i];
+            if (!(t > 0 && t < 1)) continue;
+            // Kept in order as they come: at most six cuts.
+            int at = count++;
+            for (; cuts[static_cast<std::size_t>(at - 1)] > t; --at)
+                cuts[static_cast<std::size_t>(at)] = cuts[static_cast<std::size_t>(at - 1)];
+            cuts[static_cast<std::size_t>(at)] = t;
+        }
+    }
+    btScalar best = BT_LARGE_FLOAT;
+    for (int k = 0; k + 1 < count; ++k) {
+        const btScalar from = cuts[static_cast<std::size_t>(k)];
+        const btScalar to = cuts[static_cast<std::size_t>(k + 1)];
+        const btScalar middle = (from + to) / 2;
+        // On this piece each axis is below, inside or above its slab throughout.
+        btScalar a2 = 0, a1 = 0, a0 = 0;
+        for (int i = 0; i < 3; ++i) {
+            const btScalar x = p[i] + middle * d[i];
+            if (x >= -h[i] && x <= h[i]) continue;
+            const btScalar offset = p[i] - (x < 0 ? -h[i] : h[i]);
+            a2 += d[i] * d[i];
+            a1 += 2 * offset * d[i];
+            a0 += offset * offset;
+        }
+        const btScalar t = a2 > 0 ? std::clamp(-a1 / (2 * a2), from, to) : from;
+        best = std::min(best, (a2 * t + a1) * t + a0);
+    }
+    return best;
+}
+
+// As GJK measures them: the capsule is its core segment rounded by its radius, the box its
+// inner box rounded by its margin.
+bool CapsuleOverlapsBox(const btCapsuleShape& capsule, const btTransform& capsulePose, const btBoxShape& box,
+                        const btTransform& boxPose) {
+    const auto [start, end] = CoreSegment(capsule, capsulePose);
+    const btVector3 p = boxPose.invXform(start);
+    const btVector3 d = boxPose.invXform(end) - p;
+    const btScalar reach = capsule.getRadius() + box.getMargin();
+    return SegmentToBoxDistance2(p, d, box.getHalfExtentsWithoutMargin()) < reach * reach;
+}
+
+bool CapsuleOverlapsSphere(const btCapsuleShape& capsule, const btTransform& capsulePose,
+                           const btSphereShape& sphere, const btTransform& spherePose) {
+    const auto [start, end] = CoreSegment(capsule, capsulePose);
+    const btVector3 d = end - start;
+    const btScalar length2 = d.length2();
+    const btVector3& centre = spherePose.getOrigin();
+    const btScalar t =
+        length2 > 0 ? std::clamp((centre - start).dot(d) / length2, btScalar(0), btScalar(1)) : 0;
+    const btScalar reach = capsule.getRadius() + sphere.getRadius();
+    return (start + d * t - centre).length2() < reach * reach;
+}
+
 // Keeps the deepest point GJK reports; negative depths are penetrations.
 class DeepestPoint final : public btDiscreteCollisionDetectorInterface::Result {
   public:
@@ -118,6 +190,18 @@ bool ShapesOverlap(const btCollisionShape& a, const btTransform& poseA, const bt
     if (typeA == SPHERE_SHAPE_PROXYTYPE && typeB == SPHERE_SHAPE_PROXYTYPE)
         return SpheresOverlap(static_cast<const btSphereShape&>(a), poseA,
                               static_cast<const btSphereShape&>(b), poseB);
+    if (typeA == CAPSULE_SHAPE_PROXYTYPE && typeB == BOX_SHAPE_PROXYTYPE)
+        return CapsuleOverlapsBox(static_cast<const btCapsuleShape&>(a), poseA,
+                                  static_cast<const btBoxShape&>(b), poseB);
+    if (typeA == BOX_SHAPE_PROXYTYPE && typeB == CAPSULE_SHAPE_PROXYTYPE)
+        return CapsuleOverlapsBox(static_cast<const btCapsuleShape&>(b), poseB,
+                                  static_cast<const btBoxShape&>(a), poseA);
+    if (typeA == CAPSULE_SHAPE_PROXYTYPE && typeB == SPHERE_SHAPE_PROXYTYPE)
+        return CapsuleOverlapsSphere(static_cast<const btCapsuleShape&>(a), poseA,
+                                     static_cast<const btSphereShape&>(b), poseB);
+    if (typeA == SPHERE_SHAPE_PROXYTYPE && typeB == CAPSULE_SHAPE_PROXYTYPE)
+        return CapsuleOverlapsSphere(static_cast<const btCapsuleShape&>(b), poseB,
+                                     static_cast<const btSphereShape&>(a), poseA);
     return ConvexShapesOverlap(static_cast<const btConvexShape&>(a), poseA,
                                static_cast<const btConvexShape&>(b), poseB);
 }

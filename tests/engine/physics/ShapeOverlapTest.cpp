@@ -4,6 +4,9 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
+#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -106,13 +109,58 @@ TEST(ShapeOverlapTest, SpheresMeetBoxesRoundedByTheirMargin) {
     EXPECT_FALSE(ShapesOverlap(sphere, At({0, 0, 0}), other, At({1.01f, 0, 0})));
 }
 
-TEST(ShapeOverlapTest, CapsulesGoThroughTheGeneralTest) {
+TEST(ShapeOverlapTest, CapsulesMeetBoxesAtTheirEndsAndSides) {
     const btCapsuleShape capsule(0.5f, 1.0f);  // y from -1 to 1 with its caps
     const btBoxShape box(btVector3(1, 1, 1));
     EXPECT_TRUE(ShapesOverlap(capsule, At({0, 1.9f, 0}), box, At({0, 0, 0})));
     EXPECT_FALSE(ShapesOverlap(capsule, At({0, 2.2f, 0}), box, At({0, 0, 0})));
     EXPECT_TRUE(ShapesOverlap(capsule, At({1.4f, 0, 0}), box, At({0, 0, 0})));
-    EXPECT_FALSE(ShapesOverlap(capsule, At({1.6f, 0, 0}), box, At({0, 0, 0})));
+    EXPECT_FALSE(ShapesOverlap(box, At({0, 0, 0}), capsule, At({1.6f, 0, 0})));
+}
+
+// GJK, which the trigger events used before, is the reference for capsules in turned poses;
+// it also covers the shape pairs that have no test of their own.
+TEST(ShapeOverlapTest, CapsulesAgreeWithGjkInTurnedPoses) {
+    const btCapsuleShape capsule(0.3f, 1.2f);
+    btBoxShape box(btVector3(0.8f, 0.4f, 0.6f));
+    const btSphereShape sphere(0.7f);
+    const btCapsuleShape other(0.25f, 0.5f);
+    int overlaps = 0;
+    int compared = 0;
+    auto gjk = [](const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
+                  const btTransform& poseB) {
+        btVoronoiSimplexSolver simplex;
+        btGjkEpaPenetrationDepthSolver penetration;
+        btGjkPairDetector detector(&a, &b, &simplex, &penetration);
+        btGjkPairDetector::ClosestPointInput input;
+        input.m_transformA = poseA;
+        input.m_transformB = poseB;
+        DeepestContact contact;
+        detector.getClosestPoints(input, contact, nullptr);
+        return contact.deepest;
+    };
+    for (int yaw = 0; yaw < 180; yaw += 25)
+        for (int roll = 0; roll < 180; roll += 35)
+            for (float x = 0.0f; x < 2.0f; x += 0.15f)
+                for (float y = -1.2f; y < 1.2f; y += 0.4f) {
+                    const btTransform poseA = At({0, 0, 0}, 10, 5);
+                    const btTransform poseB =
+                        At({x, y, 0.2f * x}, static_cast<btScalar>(yaw), static_cast<btScalar>(roll));
+                    for (const btConvexShape* shape :
+                         {static_cast<const btConvexShape*>(&box), static_cast<const btConvexShape*>(&sphere),
+                          static_cast<const btConvexShape*>(&other)}) {
+                        const btScalar depth = gjk(capsule, poseB, *shape, poseA);
+                        if (std::abs(depth) < 1e-3f) continue;  // touching: either answer holds
+                        EXPECT_EQ(ShapesOverlap(capsule, poseB, *shape, poseA), depth < 0)
+                            << shape->getName() << " yaw " << yaw << " roll " << roll << " at " << x << ", "
+                            << y;
+                        EXPECT_EQ(ShapesOverlap(*shape, poseA, capsule, poseB), depth < 0) << "swapped";
+                        overlaps += depth < 0;
+                        ++compared;
+                    }
+                }
+    EXPECT_GT(overlaps, compared / 10);  // both kinds of pose were met
+    EXPECT_LT(overlaps, compared * 9 / 10);
 }
 
 }  // namespace
