@@ -99,13 +99,12 @@ void Animator::Disarm(std::int32_t trigger) {
 }
 
 void Animator::LateUpdate() {
-    EvaluateTriggers();
+    // Most animators wait in a state with nothing armed.
+    if (!armed_.empty()) EvaluateTriggers();
     pose_.timeInState += scene().GetTime().FrameDeltaTime();
 }
 
 void Animator::EvaluateTriggers() {
-    // Most animators wait in a state with nothing armed.
-    if (armed_.empty()) return;
     for (const Transition& t : transitions_) {
         if (t.fromState != kAnyState && t.fromState != state_) continue;
         if (!IsArmed(t.trigger)) continue;
