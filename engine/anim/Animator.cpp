@@ -5,18 +5,34 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
+std::int32_t Animator::IndexOf(const std::vector<std::string>& names, std::string_view name) {
+    const auto found = std::find(names.begin(), names.end(), name);
+    return found == names.end() ? kNotFound : static_cast<std::int32_t>(found - names.begin());
+}
+
+std::int32_t Animator::Intern(std::vector<std::string>& names, std::string name) {
+    const std::int32_t index = IndexOf(names, name);
+    if (index != kNotFound) return index;
+    names.push_back(std::move(name));
+    return static_cast<std::int32_t>(names.size()) - 1;
+}
+
 void Animator::AddState(std::string name) {
-    if (HasState(name)) return;
-    if (states_.empty()) pose_ = {name, 0.0f};
+    AddStateIndex(std::move(name));
+}
+
+std::int32_t Animator::AddStateIndex(std::string name) {
     // Room for every state's name, so that entering one allocates nothing.
     pose_.state.reserve(name.size());
-    states_.push_back(std::move(name));
+    const std::int32_t index = Intern(states_, std::move(name));
+    if (state_ == kNotFound) Enter(index);
+    return index;
 }
 
 void Animator::AddTransition(std::string trigger, std::string toState, std::string fromState) {
-    AddState(toState);
-    if (!fromState.empty()) AddState(fromState);
-    transitions_.push_back({std::move(trigger), std::move(toState), std::move(fromState)});
+    const std::int32_t to = AddStateIndex(std::move(toState));
+    const std::int32_t from = fromState.empty() ? kAnyState : AddStateIndex(std::move(fromState));
+    transitions_.push_back({Intern(triggers_, std::move(trigger)), to, from});
 }
 
 void Animator::AddStateWithTrigger(std::string name) {
@@ -24,59 +40,85 @@ void Animator::AddStateWithTrigger(std::string name) {
 }
 
 void Animator::Play(std::string_view state) {
-    if (!HasState(state)) {
+    const std::int32_t index = IndexOf(states_, state);
+    if (index == kNotFound) {
         LogUnknownOnce("state", state);
         return;
     }
-    if (pose_.state != state) Enter(state);
+    if (index != state_) Enter(index);
 }
 
 void Animator::SetTrigger(std::string_view trigger) {
-    if (!HasTrigger(trigger)) {
+    const TriggerId id = FindTrigger(trigger);
+    if (!id.IsValid()) {
         LogUnknownOnce("trigger", trigger);
         return;
     }
-    if (!IsTriggerSet(trigger)) setTriggers_.emplace_back(trigger);
+    SetTrigger(id);
 }
 
 void Animator::ResetTrigger(std::string_view trigger) {
-    std::erase_if(setTriggers_, [trigger](const std::string& t) { return t == trigger; });
+    ResetTrigger(FindTrigger(trigger));
 }
 
 bool Animator::IsTriggerSet(std::string_view trigger) const {
-    return std::find(setTriggers_.begin(), setTriggers_.end(), trigger) != setTriggers_.end();
+    const TriggerId id = FindTrigger(trigger);
+    return id.IsValid() && IsArmed(id.index);
+}
+
+Animator::TriggerId Animator::FindTrigger(std::string_view trigger) const {
+    return {IndexOf(triggers_, trigger)};
+}
+
+void Animator::SetTrigger(TriggerId trigger) {
+    if (trigger.IsValid() && !IsArmed(trigger.index)) armed_.push_back(trigger.index);
+}
+
+void Animator::ResetTrigger(TriggerId trigger) {
+    if (trigger.IsValid()) Disarm(trigger.index);
+}
+
+std::vector<std::string> Animator::SetTriggers() const {
+    std::vector<std::string> names;
+    names.reserve(armed_.size());
+    for (const std::int32_t trigger : armed_) names.push_back(triggers_[static_cast<std::size_t>(trigger)]);
+    return names;
 }
 
 bool Animator::HasState(std::string_view state) const {
-    return std::find(states_.begin(), states_.end(), state) != states_.end();
+    return IndexOf(states_, state) != kNotFound;
 }
 
-bool Animator::HasTrigger(std::string_view trigger) const {
-    return std::any_of(transitions_.begin(), transitions_.end(),
-                       [trigger](const Transition& t) { return t.trigger == trigger; });
+bool Animator::IsArmed(std::int32_t trigger) const {
+    return std::find(armed_.begin(), armed_.end(), trigger) != armed_.end();
+}
+
+void Animator::Disarm(std::int32_t trigger) {
+    const auto found = std::find(armed_.begin(), armed_.end(), trigger);
+    if (found != armed_.end()) armed_.erase(found);
 }
 
 void Animator::LateUpdate() {
-    EvaluateTriggers();
+    // Most animators wait in a state with nothing armed.
+    if (!armed_.empty()) EvaluateTriggers();
     pose_.timeInState += scene().GetTime().FrameDeltaTime();
 }
 
 void Animator::EvaluateTriggers() {
-    // Most animators wait in a state with nothing armed.
-    if (setTriggers_.empty()) return;
     for (const Transition& t : transitions_) {
-        if (!t.fromState.empty() && t.fromState != pose_.state) continue;
-        if (!IsTriggerSet(t.trigger)) continue;
-        ResetTrigger(t.trigger);
-        if (t.toState == pose_.state) continue;
+        if (t.fromState != kAnyState && t.fromState != state_) continue;
+        if (!IsArmed(t.trigger)) continue;
+        Disarm(t.trigger);
+        if (t.toState == state_) continue;
         Enter(t.toState);
         return;  // one transition per frame; later triggers wait for the next evaluation
     }
 }
 
-void Animator::Enter(std::string_view state) {
+void Animator::Enter(std::int32_t state) {
+    state_ = state;
     // In place, keeping the name's buffer: a guest changes pose at every step of its visit.
-    pose_.state.assign(state);
+    pose_.state.assign(states_[static_cast<std::size_t>(state)]);
     pose_.timeInState = 0.0f;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -14,10 +15,20 @@
 // leads to the state already playing is consumed without re-entering it; a trigger that no
 // transition from the current state takes stays set until it is taken or reset.
 //
+// Names are looked up when they are set; the late tick works on numbers. A controller that
+// sets the same trigger every frame can look it up once (FindTrigger) and set it by id.
+//
 // Unknown state and trigger names are not fatal: the call does nothing and the name is logged
 // once per animator.
 class Animator : public Component {
   public:
+    // A trigger of one animator, found by name; ids stay valid as states and transitions are
+    // added. The default one names no trigger.
+    struct TriggerId {
+        std::int32_t index = -1;
+        bool IsValid() const { return index >= 0; }
+    };
+
     Animator() : Component(Ticks::Late) {}
 
     // The first state added is the one playing from the start.
@@ -33,8 +44,13 @@ class Animator : public Component {
     void SetTrigger(std::string_view trigger);
     void ResetTrigger(std::string_view trigger);
     bool IsTriggerSet(std::string_view trigger) const;
+    // Invalid when no transition takes a trigger of that name; nothing is logged.
+    TriggerId FindTrigger(std::string_view trigger) const;
+    // The same as by name; an invalid id does nothing.
+    void SetTrigger(TriggerId trigger);
+    void ResetTrigger(TriggerId trigger);
     // Set triggers in the order they were set.
-    const std::vector<std::string>& SetTriggers() const { return setTriggers_; }
+    std::vector<std::string> SetTriggers() const;
 
     bool HasState(std::string_view state) const;
     const std::string& CurrentState() const { return pose_.state; }
@@ -46,19 +62,29 @@ class Animator : public Component {
 
   private:
     struct Transition {
-        std::string trigger;
-        std::string toState;
-        std::string fromState;
+        std::int32_t trigger;
+        std::int32_t toState;
+        std::int32_t fromState;  // kAnyState from any
     };
+    static constexpr std::int32_t kAnyState = -1;
+    static constexpr std::int32_t kNotFound = -1;
 
-    bool HasTrigger(std::string_view trigger) const;
-    void Enter(std::string_view state);
+    // Index of the name in the list, or kNotFound.
+    static std::int32_t IndexOf(const std::vector<std::string>& names, std::string_view name);
+    // Index of the name, added at the end when new.
+    static std::int32_t Intern(std::vector<std::string>& names, std::string name);
+    std::int32_t AddStateIndex(std::string name);
+    bool IsArmed(std::int32_t trigger) const;
+    void Disarm(std::int32_t trigger);
+    void Enter(std::int32_t state);
     void EvaluateTriggers();
     void LogUnknownOnce(std::string_view kind, std::string_view name);
 
     std::vector<std::string> states_;
+    std::vector<std::string> triggers_;
     std::vector<Transition> transitions_;
-    std::vector<std::string> setTriggers_;
+    std::vector<std::int32_t> armed_;  // in the order they were set
+    std::int32_t state_ = kNotFound;   // index of the playing state
     std::set<std::string, std::less<>> loggedUnknown_;
     PoseLayer pose_;
 };

@@ -4,6 +4,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <stdexcept>
+#include <vector>
 
 #include "engine/render/RenderWorld.h"
 #include "engine/scene/GameObject.h"
@@ -11,10 +12,17 @@
 
 Camera* Camera::Main(Scene& scene) {
     const RenderWorld* world = scene.FindSystem<RenderWorld>();
-    if (!world || world->Cameras().Items().empty()) return nullptr;
-    for (Camera* camera : world->Cameras().Items())
-        if (camera->gameObject().CompareTag("MainCamera")) return camera;
-    return world->Cameras().Items().front();
+    return world ? Main(*world) : nullptr;
+}
+
+Camera* Camera::Main(const RenderWorld& world) {
+    const std::vector<Camera*>& cameras = world.Cameras().Items();
+    if (cameras.empty()) return nullptr;
+    // A lone camera is the main one whatever its tag; the game has just the one.
+    if (cameras.size() > 1)
+        for (Camera* camera : cameras)
+            if (camera->gameObject().CompareTag("MainCamera")) return camera;
+    return cameras.front();
 }
 
 void Camera::SetClipPlanes(float near, float far) {

@@ -7,6 +7,7 @@
 #include "engine/render/Ray.h"
 #include "engine/scene/Component.h"
 
+class RenderWorld;
 class Scene;
 
 // A perspective view from its object's position along the object's +z, with +y up and +x to
@@ -19,6 +20,9 @@ class Camera : public Component {
 
     // The enabled camera tagged "MainCamera", else the first enabled camera; null without one.
     static Camera* Main(Scene& scene);
+    // The same from the scene's render world, for callers that keep it (it lives as long as
+    // the scene) and ask every frame: no search for the system.
+    static Camera* Main(const RenderWorld& world);
 
     // Vertical field of view in degrees.
     float FieldOfView() const { return fieldOfView_; }

@@ -23,6 +23,13 @@ void SpritePainter::Blend(int x, int y, glm::vec4 color, float coverage) {
     const float a = std::clamp(color.a * coverage, 0.0f, 1.0f);
     if (a <= 0.0f) return;
     std::uint8_t* p = bitmap_.At(x, y);
+    if (a == 1.0f) {
+        // Opaque cover, most of a shape's inside: what lies under it weighs exactly nothing in
+        // the blend below, which comes to the colour itself.
+        for (int c = 0; c < 3; ++c) p[c] = static_cast<std::uint8_t>(RoundChannel(color[c] * 255.0f));
+        p[3] = 255;
+        return;
+    }
     for (int c = 0; c < 3; ++c) {
         const float under = p[c] / 255.0f;
         p[c] = static_cast<std::uint8_t>(RoundChannel((color[c] * a + under * (1.0f - a)) * 255.0f));

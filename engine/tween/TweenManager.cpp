@@ -180,6 +180,7 @@ void TweenManager::Advance(float dt) {
 void TweenManager::End(Slot& slot) {
     slot.state = SlotState::Ended;
     --activeCount_;
+    ++endedCount_;
 }
 
 void TweenManager::Finish(Slot& slot) {
@@ -193,6 +194,9 @@ void TweenManager::Finish(Slot& slot) {
 }
 
 void TweenManager::Recycle() {
+    // Most frames end no tween; the walk would keep every slot where it is.
+    if (endedCount_ == 0) return;
+    endedCount_ = 0;
     std::size_t kept = 0;
     for (const std::uint32_t index : inUse_) {
         Slot& slot = At(index);

@@ -94,6 +94,7 @@ class TweenManager {
     std::vector<std::uint32_t> inUse_;  // slots not yet recycled, in start order
     std::vector<std::uint32_t> free_;   // recycled slots
     int activeCount_ = 0;
+    int endedCount_ = 0;     // ended slots still waiting in inUse_ to be recycled
     int callbackDepth_ = 0;  // > 0 while Advance runs or a completion calls back
     Ease defaultEase_ = Ease::OutQuad;
 };

@@ -12,6 +12,8 @@ void PlayerAnimatorController::Initialize(PlayerController* playerController,
     controller = playerController;
     idle = motorcycleProperties.MotorcycleName + " " + std::string(IdleWord);
     riding = std::string(RidingWord) + " " + motorcycleProperties.MotorcycleName;
+    idleId_ = animator->FindTrigger(idle);
+    ridingId_ = animator->FindTrigger(riding);
     animator->SetTrigger(idle);
 }
 
@@ -28,10 +30,24 @@ void PlayerAnimatorController::Update() {
     // Idle until the first reset has told it which motorcycle it rides.
     if (!controller) return;
     if (controller->Movement()->IsMoving()) {
-        animator->ResetTrigger(idle);
-        animator->SetTrigger(riding);
+        Reset(idleId_, idle);
+        Set(ridingId_, riding);
     } else {
-        animator->ResetTrigger(riding);
-        animator->SetTrigger(idle);
+        Reset(ridingId_, riding);
+        Set(idleId_, idle);
     }
+}
+
+void PlayerAnimatorController::Set(Animator::TriggerId id, const std::string& name) {
+    if (id.IsValid())
+        animator->SetTrigger(id);
+    else
+        animator->SetTrigger(name);
+}
+
+void PlayerAnimatorController::Reset(Animator::TriggerId id, const std::string& name) {
+    if (id.IsValid())
+        animator->ResetTrigger(id);
+    else
+        animator->ResetTrigger(name);
 }

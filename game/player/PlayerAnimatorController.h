@@ -2,9 +2,9 @@
 #include <string>
 #include <string_view>
 
+#include "engine/anim/Animator.h"
 #include "engine/scene/Component.h"
 
-class Animator;
 class PlayerController;
 struct MotorcycleProperties;
 
@@ -16,7 +16,8 @@ class PlayerAnimatorController : public Component {
 
     PlayerAnimatorController() : Component(Ticks::Update) {}
 
-    // Names the two triggers after the motorcycle and sets the idle one.
+    // Names the two triggers after the motorcycle (and finds them in the animator, for the
+    // every-frame switch) and sets the idle one.
     void Initialize(PlayerController* playerController, const MotorcycleProperties& motorcycleProperties);
     void Play(std::string_view key);
     // Sets the trigger a tenth of a second later.
@@ -28,4 +29,12 @@ class PlayerAnimatorController : public Component {
     std::string riding;
     PlayerController* controller = nullptr;
     Animator* animator = nullptr;  // the rider model's, set in the scene
+
+  private:
+    // By the id found in Initialize; by name when the animator had no such trigger then.
+    void Set(Animator::TriggerId id, const std::string& name);
+    void Reset(Animator::TriggerId id, const std::string& name);
+
+    Animator::TriggerId idleId_;
+    Animator::TriggerId ridingId_;
 };

@@ -1,9 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "engine/anim/Animator.h"
 #include "engine/scene/Component.h"
-
-class Animator;
 
 // The scooter rider's animation every courier shares: idle on arrival, "Riding Vespa" and
 // "Vespa Idle" set as the courier starts and stops.
@@ -15,12 +14,21 @@ class CourierAnimatorBase : public Component {
 
     // Sets the animation trigger `key`.
     void Play(std::string_view key);
-    void SetRiding() { Play(RidingTrigger); }
-    void SetIdle() { Play(IdleTrigger); }
+    // The courier sets one of these every frame it drives or waits.
+    void SetRiding() { SetKnown(ridingId_, RidingTrigger); }
+    void SetIdle() { SetKnown(idleId_, IdleTrigger); }
 
     Animator* animator = nullptr;  // the rider model's, set in the template
 
   protected:
     // Starts in the idle state.
     void PlayIdleState();
+
+  private:
+    // Sets the trigger by the id kept from the first time it was found, by name until then.
+    void SetKnown(Animator::TriggerId& id, std::string_view key);
+
+    const Animator* idsOf_ = nullptr;  // the animator the ids were found in
+    Animator::TriggerId ridingId_;
+    Animator::TriggerId idleId_;
 };

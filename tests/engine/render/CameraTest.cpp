@@ -5,6 +5,7 @@
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/render/RenderWorld.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -105,6 +106,26 @@ TEST(CameraMainTest, PrefersTheMainCameraTagAndForgetsDisabledCameras) {
     EXPECT_EQ(Camera::Main(scene), &first);
     first.SetEnabled(false);
     EXPECT_EQ(Camera::Main(scene), nullptr);
+}
+
+TEST(CameraMainTest, FollowsTagsChangedWhileTheCamerasAreEnabled) {
+    Scene scene;
+    Camera& first = scene.CreateObject("First").AddComponent<Camera>();
+    const RenderWorld& world = scene.System<RenderWorld>();
+    EXPECT_EQ(Camera::Main(world), &first);
+    first.gameObject().SetTag("Untagged");
+    EXPECT_EQ(Camera::Main(world), &first);  // a lone camera is the main one whatever its tag
+
+    GameObject& second = scene.CreateObject("Second");
+    Camera& later = second.AddComponent<Camera>();
+    EXPECT_EQ(Camera::Main(world), &first);
+    second.SetTag("MainCamera");
+    EXPECT_EQ(Camera::Main(world), &later);
+    EXPECT_EQ(Camera::Main(scene), &later);
+    second.SetTag("Untagged");
+    EXPECT_EQ(Camera::Main(world), &first);
+    first.SetEnabled(false);
+    EXPECT_EQ(Camera::Main(world), &later);
 }
 
 }  // namespace

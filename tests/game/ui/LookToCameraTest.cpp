@@ -30,4 +30,28 @@ TEST(LookToCameraTest, ForwardPointsAtTheMainCameraWithDownAsUp) {
     EXPECT_NEAR(label.transform().Forward().x, -1.0f, 1e-5f);
 }
 
+TEST(LookToCameraTest, TurnsToACameraEnabledAfterItStartedAndToTheNewMainOne) {
+    Scene scene;
+    GameObject& label = scene.CreateObject("Label");
+    label.AddComponent<LookToCamera>();
+    scene.Frame(1.0f / 60.0f);  // no camera yet: left as it is
+    EXPECT_NEAR(label.transform().Forward().z, 1.0f, 1e-5f);
+
+    GameObject& side = scene.CreateObject("Side");
+    side.AddComponent<Camera>();
+    side.transform().SetPosition({10, 0, 0});
+    scene.Frame(1.0f / 60.0f);
+    EXPECT_NEAR(label.transform().Forward().x, 1.0f, 1e-5f);
+
+    GameObject& main = scene.CreateObject("Main");
+    main.transform().SetPosition({-10, 0, 0});
+    main.AddComponent<Camera>();
+    main.SetTag("MainCamera");
+    scene.Frame(1.0f / 60.0f);
+    EXPECT_NEAR(label.transform().Forward().x, -1.0f, 1e-5f);
+    main.SetActive(false);
+    scene.Frame(1.0f / 60.0f);
+    EXPECT_NEAR(label.transform().Forward().x, 1.0f, 1e-5f);
+}
+
 }  // namespace
