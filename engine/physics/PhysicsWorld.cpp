@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBodyInfo.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/SleepAwareDynamicsWorld.h"
 #include "engine/physics/TriggerDispatcher.h"
 
 namespace {
@@ -74,7 +75,7 @@ PhysicsWorld::PhysicsWorld(Scene&)
       dispatcher_(std::make_unique<TriggerDispatcher>(*configuration_, triggers_)),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+      world_(std::make_unique<SleepAwareDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
     // Already installed before main; the call keeps the pool linked into every program with a world.
     BulletBlockPool::Install();
