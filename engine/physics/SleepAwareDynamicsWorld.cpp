@@ -48,3 +48,15 @@ void SleepAwareDynamicsWorld::saveKinematicState(btScalar timeStep) {
         body->saveKinematicState(timeStep);
     }
 }
+
+// Bullet predicts every awake body here only to see whether it moves fast enough to sweep for
+// contacts; no body here sweeps (none has a motion threshold) unless one is given one.
+void SleepAwareDynamicsWorld::createPredictiveContacts(btScalar timeStep) {
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+        if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() == btScalar(0)) continue;
+        btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+        return;
+    }
+    releasePredictiveContacts();
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->setHitFraction(1);
+}

@@ -10,10 +10,13 @@ class SleepAwareDynamicsWorld final : public btDiscreteDynamicsWorld {
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
     void removeRigidBody(btRigidBody* body) override;
+    // The game's bodies have no motion states: their poses are read after the step.
+    void synchronizeMotionStates() override {}
 
   protected:
     void predictUnconstraintMotion(btScalar timeStep) override;
     void saveKinematicState(btScalar timeStep) override;
+    void createPredictiveContacts(btScalar timeStep) override;
 
   private:
     // Dynamic bodies that were awake when the last step predicted their motion.

@@ -25,7 +25,7 @@ struct Rig {
     btRigidBody* pusher = nullptr;
     btRigidBody* zone = nullptr;
 
-    Rig() {
+    explicit Rig(bool sweeps) {
         Add(0, groundShape, btVector3(0, -1, 0));
         for (int i = 0; i < 6; ++i) Add(1, boxShape, btVector3(i * 1.5f - 4.0f, 0.6f + i * 0.3f, 0.2f * i));
         pusher = Add(0, boxShape, btVector3(-9, 0.5f, 0), btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -34,6 +34,12 @@ struct Rig {
         zone = Add(0, zoneShape, btVector3(-9, 0.5f, 0),
                    btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
         zone->forceActivationState(DISABLE_DEACTIVATION);
+        // A box thrown fast enough to sweep for its contacts, where Bullet's continuous
+        // collision is wanted.
+        if (!sweeps) return;
+        bodies[1]->setCcdMotionThreshold(0.1f);
+        bodies[1]->setCcdSweptSphereRadius(0.4f);
+        bodies[1]->setLinearVelocity(btVector3(0, -40, 0));
     }
     ~Rig() {
         for (auto& body : bodies) world.removeRigidBody(body.get());
@@ -81,9 +87,11 @@ bool SameBits(const btTransform& a, const btTransform& b) {
 
 // Whatever the step reads of a body comes out bit for bit as in Bullet's own world: poses,
 // the swept pose that bounds include, speeds, sleep, and the broadphase bounds.
-TEST(SleepAwareDynamicsWorldTest, StepsExactlyAsBulletsOwnWorld) {
-    Rig<btDiscreteDynamicsWorld> bullet;
-    Rig<SleepAwareDynamicsWorld> ours;
+class SleepAwareDynamicsWorldTest : public testing::TestWithParam<bool> {};
+
+TEST_P(SleepAwareDynamicsWorldTest, StepsExactlyAsBulletsOwnWorld) {
+    Rig<btDiscreteDynamicsWorld> bullet(GetParam());
+    Rig<SleepAwareDynamicsWorld> ours(GetParam());
     int sleptSteps = 0;
     std::vector<bool> slept(bullet.bodies.size(), false);
     std::vector<bool> wokeAfterSleep(bullet.bodies.size(), false);
@@ -97,6 +105,7 @@ TEST(SleepAwareDynamicsWorldTest, StepsExactlyAsBulletsOwnWorld) {
             const btRigidBody& b = *ours.bodies[i];
             ASSERT_EQ(a.getActivationState(), b.getActivationState());
             ASSERT_TRUE(SameBits(a.getWorldTransform(), b.getWorldTransform()));
+            ASSERT_EQ(a.getHitFraction(), b.getHitFraction());
             // A trigger's speed and swept pose feed nothing: it has no contacts, and it is kept awake.
             if (a.hasContactResponse()) {
                 ASSERT_TRUE(SameBits(a.getInterpolationWorldTransform(), b.getInterpolationWorldTransform()));
@@ -121,5 +130,7 @@ TEST(SleepAwareDynamicsWorldTest, StepsExactlyAsBulletsOwnWorld) {
     EXPECT_GT(sleptSteps, 500);
     for (std::size_t i = 1; i < 7; ++i) EXPECT_TRUE(wokeAfterSleep[i]) << i;
 }
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutSweeps, SleepAwareDynamicsWorldTest, testing::Bool());
 
 }  // namespace
