@@ -28,6 +28,18 @@ void EraseOne(std::vector<T*>& list, const T* item) {
     if (found != list.end()) list.erase(found);
 }
 
+// Moving bounds are filed in the broadphase stretched ahead of their motion by this share of
+// their half size, so a carrier crossing town files them again (and looks up its new
+// neighbours) every few steps instead of every step. Pairs come up a little earlier; the narrow
+// phase still decides every contact and every overlap.
+constexpr btScalar kBoundsPrediction = 0.5f;
+
+std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
+    auto broadphase = std::make_unique<btDbvtBroadphase>();
+    broadphase->setVelocityPrediction(kBoundsPrediction);
+    return broadphase;
+}
+
 const PhysicsBodyInfo* InfoOf(const btCollisionObject* object) {
     return static_cast<const PhysicsBodyInfo*>(object->getUserPointer());
 }
@@ -73,7 +85,7 @@ class ColliderRayCallback final : public btCollisionWorld::RayResultCallback {
 PhysicsWorld::PhysicsWorld(Scene&)
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<TriggerDispatcher>(*configuration_, triggers_)),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(MakeBroadphase()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
       world_(std::make_unique<SleepAwareDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
