@@ -4,7 +4,8 @@
 
 // Bullet's world without its per-step visits to bodies that cannot change: a town keeps dozens
 // of pick-ups asleep on the ground, and Bullet predicts each of them every step all the same.
-// Everything the simulation and the game read comes out as Bullet's own step makes it.
+// Everything the simulation and the game read comes out as Bullet's own step makes it; only
+// the speed of a trigger kept awake, which nothing reads, is no longer worked out.
 class SleepAwareDynamicsWorld final : public btDiscreteDynamicsWorld {
   public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
