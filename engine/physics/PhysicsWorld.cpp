@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBodyInfo.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/SleepAwareDynamicsWorld.h"
 #include "engine/physics/TriggerDispatcher.h"
 
 namespace {
@@ -30,6 +31,18 @@ template <class T>
 void EraseOne(std::vector<T*>& list, const T* item) {
     const auto found = std::find(list.begin(), list.end(), item);
     if (found != list.end()) list.erase(found);
+}
+
+// Moving bounds are filed in the broadphase stretched ahead of their motion by this share of
+// their half size, so a carrier crossing town files them again (and looks up its new
+// neighbours) every few steps instead of every step. Pairs come up a little earlier; the narrow
+// phase still decides every contact and every overlap.
+constexpr btScalar kBoundsPrediction = 0.5f;
+
+std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
+    auto broadphase = std::make_unique<btDbvtBroadphase>();
+    broadphase->setVelocityPrediction(kBoundsPrediction);
+    return broadphase;
 }
 
 const PhysicsBodyInfo* InfoOf(const btCollisionObject* object) {
@@ -77,9 +90,9 @@ class ColliderRayCallback final : public btCollisionWorld::RayResultCallback {
 PhysicsWorld::PhysicsWorld(Scene& scene)
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
       dispatcher_(std::make_unique<TriggerDispatcher>(*configuration_, triggers_, scene)),
-      broadphase_(std::make_unique<btDbvtBroadphase>()),
+      broadphase_(MakeBroadphase()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+      world_(std::make_unique<SleepAwareDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
     // Already installed before main; the call keeps the pool linked into every program with a world.
     BulletBlockPool::Install();

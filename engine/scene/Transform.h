@@ -75,6 +75,10 @@ class Transform {
     glm::vec3 localScale_{1.0f};
 
     mutable glm::mat4 localToWorld_{1.0f};
+    // Inverted on first use after each change: a parent's children often go through it one
+    // after the other.
+    mutable glm::mat4 worldToLocal_{1.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable bool dirty_ = true;
+    mutable bool inverseStale_ = true;
 };

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/gtc/quaternion.hpp>
+#include <utility>
+#include <vector>
 
 #include "engine/scene/Scene.h"
 
@@ -56,4 +59,47 @@ TEST(TransformTest, ReparentingKeepsOrResetsWorldPlacement) {
     b.SetParent(nullptr, true);
     ExpectNear(b.Position(), {3, 1, 0});
     EXPECT_EQ(parent.ChildCount(), 1);
+}
+
+// The inverse is kept between calls: each change of the transform or of a parent, and a new
+// parent, must reach the next call. The round trip lands back on the same world point.
+TEST(TransformTest, InverseTransformPointFollowsEveryChangeAbove) {
+    Scene scene;
+    Transform& grandparent = scene.CreateObject("G").transform();
+    Transform& parent = scene.CreateObject("P", &grandparent).transform();
+    Transform& t = scene.CreateObject("T", &parent).transform();
+    Transform& other = scene.CreateObject("O").transform();
+    other.SetPositionAndRotation({-3, 0, 7}, Yaw(45));
+    const glm::vec3 world{1, 2, 3};
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"own move",
+         [&] {
+             t.SetLocalPosition({0, 1, 0});
+         }},
+        {"own turn", [&] { t.SetLocalRotation(Yaw(30)); }},
+        {"own scale",
+         [&] {
+             t.SetLocalScale({2, 1, 0.5f});
+         }},
+        {"parent move",
+         [&] {
+             parent.SetPosition({4, 0, -2});
+         }},
+        {"grandparent turn", [&] { grandparent.SetRotation(Yaw(-60)); }},
+        {"grandparent scale",
+         [&] {
+             grandparent.SetLocalScale({3, 3, 3});
+         }},
+        {"new parent", [&] { t.SetParent(&other, false); }},
+        {"no parent", [&] { t.SetParent(nullptr, false); }},
+    };
+    glm::vec3 before = t.InverseTransformPoint(world);
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        const glm::vec3 local = t.InverseTransformPoint(world);
+        EXPECT_GT(glm::length(local - before), 1e-3f);
+        ExpectNear(t.TransformPoint(local), world);
+        before = local;
+    }
 }

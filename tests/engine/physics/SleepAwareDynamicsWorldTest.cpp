@@ -1,0 +1,136 @@
+#include "engine/physics/SleepAwareDynamicsWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <btBulletDynamicsCommon.h>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// One Bullet world of either kind with the same bodies: a ground, a pile of boxes that comes
+// to rest and falls asleep, and a kinematic pusher that drives into the pile later on.
+template <class World>
+struct Rig {
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    World world{&dispatcher, &broadphase, &solver, &configuration};
+    btBoxShape groundShape{btVector3(20, 1, 20)};
+    btBoxShape boxShape{btVector3(0.5f, 0.5f, 0.5f)};
+    std::vector<std::unique_ptr<btRigidBody>> bodies;
+    btSphereShape zoneShape{1.5f};
+    btRigidBody* pusher = nullptr;
+    btRigidBody* zone = nullptr;
+
+    explicit Rig(bool sweeps) {
+        Add(0, groundShape, btVector3(0, -1, 0));
+        for (int i = 0; i < 6; ++i) Add(1, boxShape, btVector3(i * 1.5f - 4.0f, 0.6f + i * 0.3f, 0.2f * i));
+        pusher = Add(0, boxShape, btVector3(-9, 0.5f, 0), btCollisionObject::CF_KINEMATIC_OBJECT);
+        pusher->forceActivationState(DISABLE_DEACTIVATION);
+        // A trigger riding on the pusher, as the game's zones ride on their carriers.
+        zone = Add(0, zoneShape, btVector3(-9, 0.5f, 0),
+                   btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
+        zone->forceActivationState(DISABLE_DEACTIVATION);
+        // A box thrown fast enough to sweep for its contacts, where Bullet's continuous
+        // collision is wanted.
+        if (!sweeps) return;
+        bodies[1]->setCcdMotionThreshold(0.1f);
+        bodies[1]->setCcdSweptSphereRadius(0.4f);
+        bodies[1]->setLinearVelocity(btVector3(0, -40, 0));
+    }
+    ~Rig() {
+        for (auto& body : bodies) world.removeRigidBody(body.get());
+    }
+
+    btRigidBody* Add(btScalar mass, btCollisionShape& shape, btVector3 at, int flags = 0) {
+        btVector3 inertia(0, 0, 0);
+        if (mass > 0) shape.calculateLocalInertia(mass, inertia);
+        btRigidBody::btRigidBodyConstructionInfo info(mass, nullptr, &shape, inertia);
+        info.m_startWorldTransform.setOrigin(at);
+        info.m_startWorldTransform.setRotation(
+            btQuaternion(btVector3(0, 1, 0), 0.3f * static_cast<float>(bodies.size())));
+        bodies.push_back(std::make_unique<btRigidBody>(info));
+        // As the game does, a kinematic body is kinematic before it enters the world.
+        if (flags != 0) bodies.back()->setCollisionFlags(flags);
+        world.addRigidBody(bodies.back().get());
+        return bodies.back().get();
+    }
+
+    void Step(int step) {
+        // The pusher sets off once the pile has long been asleep, and sweeps through it.
+        if (step >= 300) {
+            btTransform pose = pusher->getWorldTransform();
+            pose.getOrigin() += btVector3(0.08f, 0, 0);
+            pusher->setWorldTransform(pose);
+            zone->setWorldTransform(pose);
+        }
+        // The game refreshes the bounds of a body whose parts changed, asleep or not.
+        if (step % 7 == 0) world.updateSingleAabb(bodies[2].get());
+        // A body leaves the world and comes back.
+        if (step == 150) world.removeRigidBody(bodies[4].get());
+        if (step == 160) world.addRigidBody(bodies[4].get());
+        world.stepSimulation(0.02f, 0, 0.02f);
+    }
+};
+
+bool SameBits(const btVector3& a, const btVector3& b) {
+    return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(btScalar)) == 0;
+}
+bool SameBits(const btTransform& a, const btTransform& b) {
+    for (int row = 0; row < 3; ++row)
+        if (!SameBits(a.getBasis()[row], b.getBasis()[row])) return false;
+    return SameBits(a.getOrigin(), b.getOrigin());
+}
+
+// Whatever the step reads of a body comes out bit for bit as in Bullet's own world: poses,
+// the swept pose that bounds include, speeds, sleep, and the broadphase bounds.
+class SleepAwareDynamicsWorldTest : public testing::TestWithParam<bool> {};
+
+TEST_P(SleepAwareDynamicsWorldTest, StepsExactlyAsBulletsOwnWorld) {
+    Rig<btDiscreteDynamicsWorld> bullet(GetParam());
+    Rig<SleepAwareDynamicsWorld> ours(GetParam());
+    int sleptSteps = 0;
+    std::vector<bool> slept(bullet.bodies.size(), false);
+    std::vector<bool> wokeAfterSleep(bullet.bodies.size(), false);
+    for (int step = 0; step < 600; ++step) {
+        SCOPED_TRACE(step);
+        bullet.Step(step);
+        ours.Step(step);
+        for (std::size_t i = 0; i < bullet.bodies.size(); ++i) {
+            SCOPED_TRACE(i);
+            const btRigidBody& a = *bullet.bodies[i];
+            const btRigidBody& b = *ours.bodies[i];
+            ASSERT_EQ(a.getActivationState(), b.getActivationState());
+            ASSERT_TRUE(SameBits(a.getWorldTransform(), b.getWorldTransform()));
+            ASSERT_EQ(a.getHitFraction(), b.getHitFraction());
+            // A trigger's speed and swept pose feed nothing: it has no contacts, and it is kept awake.
+            if (a.hasContactResponse()) {
+                ASSERT_TRUE(SameBits(a.getInterpolationWorldTransform(), b.getInterpolationWorldTransform()));
+                ASSERT_TRUE(SameBits(a.getLinearVelocity(), b.getLinearVelocity()));
+                ASSERT_TRUE(SameBits(a.getAngularVelocity(), b.getAngularVelocity()));
+            }
+            ASSERT_EQ(a.getBroadphaseHandle() == nullptr, b.getBroadphaseHandle() == nullptr);
+            if (const btBroadphaseProxy* proxy = a.getBroadphaseHandle()) {
+                ASSERT_TRUE(SameBits(proxy->m_aabbMin, b.getBroadphaseHandle()->m_aabbMin));
+                ASSERT_TRUE(SameBits(proxy->m_aabbMax, b.getBroadphaseHandle()->m_aabbMax));
+            }
+            if (a.getInvMass() == 0) continue;
+            if (a.getActivationState() == ISLAND_SLEEPING) {
+                ++sleptSteps;
+                slept[i] = true;
+            } else if (slept[i]) {
+                wokeAfterSleep[i] = true;
+            }
+        }
+    }
+    // The pile did sleep for a good while, and the pusher woke it.
+    EXPECT_GT(sleptSteps, 500);
+    for (std::size_t i = 1; i < 7; ++i) EXPECT_TRUE(wokeAfterSleep[i]) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutSweeps, SleepAwareDynamicsWorldTest, testing::Bool());
+
+}  // namespace
