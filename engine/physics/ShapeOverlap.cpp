@@ -11,6 +11,7 @@
 #include <LinearMath/btTransform.h>
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -159,8 +160,34 @@ class DeepestPoint final : public btDiscreteCollisionDetectorInterface::Result {
     btScalar deepest = BT_LARGE_FLOAT;
 };
 
-bool ConvexShapesOverlap(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
-                         const btTransform& poseB) {
+// The pairs of kinds with a closed-form test, in one order; nullopt for the others.
+std::optional<bool> OrderedShapesOverlap(const btCollisionShape& a, const btTransform& poseA,
+                                         const btCollisionShape& b, const btTransform& poseB) {
+    const int typeA = a.getShapeType();
+    const int typeB = b.getShapeType();
+    if (typeB == BOX_SHAPE_PROXYTYPE) {
+        const auto& box = static_cast<const btBoxShape&>(b);
+        if (typeA == BOX_SHAPE_PROXYTYPE)
+            return BoxesOverlap(static_cast<const btBoxShape&>(a), poseA, box, poseB);
+        if (typeA == SPHERE_SHAPE_PROXYTYPE)
+            return SphereOverlapsBox(static_cast<const btSphereShape&>(a), poseA, box, poseB);
+        if (typeA == CAPSULE_SHAPE_PROXYTYPE)
+            return CapsuleOverlapsBox(static_cast<const btCapsuleShape&>(a), poseA, box, poseB);
+    }
+    if (typeB == SPHERE_SHAPE_PROXYTYPE) {
+        const auto& sphere = static_cast<const btSphereShape&>(b);
+        if (typeA == SPHERE_SHAPE_PROXYTYPE)
+            return SpheresOverlap(static_cast<const btSphereShape&>(a), poseA, sphere, poseB);
+        if (typeA == CAPSULE_SHAPE_PROXYTYPE)
+            return CapsuleOverlapsSphere(static_cast<const btCapsuleShape&>(a), poseA, sphere, poseB);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+btScalar GjkDistance(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
+                     const btTransform& poseB) {
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver penetration;
     btGjkPairDetector detector(&a, &b, &simplex, &penetration);
@@ -169,39 +196,13 @@ bool ConvexShapesOverlap(const btConvexShape& a, const btTransform& poseA, const
     input.m_transformB = poseB;
     DeepestPoint result;
     detector.getClosestPoints(input, result, nullptr);
-    return result.deepest < 0;
+    return result.deepest;
 }
-
-}  // namespace
 
 bool ShapesOverlap(const btCollisionShape& a, const btTransform& poseA, const btCollisionShape& b,
                    const btTransform& poseB) {
-    const int typeA = a.getShapeType();
-    const int typeB = b.getShapeType();
-    if (typeA == BOX_SHAPE_PROXYTYPE && typeB == BOX_SHAPE_PROXYTYPE)
-        return BoxesOverlap(static_cast<const btBoxShape&>(a), poseA, static_cast<const btBoxShape&>(b),
-                            poseB);
-    if (typeA == SPHERE_SHAPE_PROXYTYPE && typeB == BOX_SHAPE_PROXYTYPE)
-        return SphereOverlapsBox(static_cast<const btSphereShape&>(a), poseA,
-                                 static_cast<const btBoxShape&>(b), poseB);
-    if (typeA == BOX_SHAPE_PROXYTYPE && typeB == SPHERE_SHAPE_PROXYTYPE)
-        return SphereOverlapsBox(static_cast<const btSphereShape&>(b), poseB,
-                                 static_cast<const btBoxShape&>(a), poseA);
-    if (typeA == SPHERE_SHAPE_PROXYTYPE && typeB == SPHERE_SHAPE_PROXYTYPE)
-        return SpheresOverlap(static_cast<const btSphereShape&>(a), poseA,
-                              static_cast<const btSphereShape&>(b), poseB);
-    if (typeA == CAPSULE_SHAPE_PROXYTYPE && typeB == BOX_SHAPE_PROXYTYPE)
-        return CapsuleOverlapsBox(static_cast<const btCapsuleShape&>(a), poseA,
-                                  static_cast<const btBoxShape&>(b), poseB);
-    if (typeA == BOX_SHAPE_PROXYTYPE && typeB == CAPSULE_SHAPE_PROXYTYPE)
-        return CapsuleOverlapsBox(static_cast<const btCapsuleShape&>(b), poseB,
-                                  static_cast<const btBoxShape&>(a), poseA);
-    if (typeA == CAPSULE_SHAPE_PROXYTYPE && typeB == SPHERE_SHAPE_PROXYTYPE)
-        return CapsuleOverlapsSphere(static_cast<const btCapsuleShape&>(a), poseA,
-                                     static_cast<const btSphereShape&>(b), poseB);
-    if (typeA == SPHERE_SHAPE_PROXYTYPE && typeB == CAPSULE_SHAPE_PROXYTYPE)
-        return CapsuleOverlapsSphere(static_cast<const btCapsuleShape&>(b), poseB,
-                                     static_cast<const btSphereShape&>(a), poseA);
-    return ConvexShapesOverlap(static_cast<const btConvexShape&>(a), poseA,
-                               static_cast<const btConvexShape&>(b), poseB);
+    if (const auto overlap = OrderedShapesOverlap(a, poseA, b, poseB)) return *overlap;
+    if (const auto overlap = OrderedShapesOverlap(b, poseB, a, poseA)) return *overlap;
+    return GjkDistance(static_cast<const btConvexShape&>(a), poseA, static_cast<const btConvexShape&>(b),
+                       poseB) < 0;
 }

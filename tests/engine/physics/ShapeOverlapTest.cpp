@@ -4,9 +4,6 @@
 #include <BulletCollision/CollisionShapes/btBoxShape.h>
 #include <BulletCollision/CollisionShapes/btCapsuleShape.h>
 #include <BulletCollision/CollisionShapes/btSphereShape.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
-#include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
-#include <BulletCollision/NarrowPhaseCollision/btVoronoiSimplexSolver.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -127,18 +124,6 @@ TEST(ShapeOverlapTest, CapsulesAgreeWithGjkInTurnedPoses) {
     const btCapsuleShape other(0.25f, 0.5f);
     int overlaps = 0;
     int compared = 0;
-    auto gjk = [](const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
-                  const btTransform& poseB) {
-        btVoronoiSimplexSolver simplex;
-        btGjkEpaPenetrationDepthSolver penetration;
-        btGjkPairDetector detector(&a, &b, &simplex, &penetration);
-        btGjkPairDetector::ClosestPointInput input;
-        input.m_transformA = poseA;
-        input.m_transformB = poseB;
-        DeepestContact contact;
-        detector.getClosestPoints(input, contact, nullptr);
-        return contact.deepest;
-    };
     for (int yaw = 0; yaw < 180; yaw += 25)
         for (int roll = 0; roll < 180; roll += 35)
             for (float x = 0.0f; x < 2.0f; x += 0.15f)
@@ -149,7 +134,7 @@ TEST(ShapeOverlapTest, CapsulesAgreeWithGjkInTurnedPoses) {
                     for (const btConvexShape* shape :
                          {static_cast<const btConvexShape*>(&box), static_cast<const btConvexShape*>(&sphere),
                           static_cast<const btConvexShape*>(&other)}) {
-                        const btScalar depth = gjk(capsule, poseB, *shape, poseA);
+                        const btScalar depth = GjkDistance(capsule, poseB, *shape, poseA);
                         if (std::abs(depth) < 1e-3f) continue;  // touching: either answer holds
                         EXPECT_EQ(ShapesOverlap(capsule, poseB, *shape, poseA), depth < 0)
                             << shape->getName() << " yaw " << yaw << " roll " << roll << " at " << x << ", "
