@@ -27,11 +27,12 @@ void Transform::SetLocalPositionAndRotation(glm::vec3 p, glm::quat r) {
 }
 
 glm::vec3 Transform::Position() const {
-    return glm::vec3(LocalToWorld()[3]);
+    UpdatePose();
+    return worldPosition_;
 }
 
 glm::quat Transform::Rotation() const {
-    UpdateWorld();
+    UpdatePose();
     return worldRotation_;
 }
 
@@ -64,7 +65,7 @@ glm::vec3 Transform::Up() const {
 }
 
 const glm::mat4& Transform::LocalToWorld() const {
-    UpdateWorld();
+    UpdateMatrix();
     return localToWorld_;
 }
 
@@ -73,12 +74,20 @@ glm::vec3 Transform::TransformPoint(glm::vec3 local) const {
 }
 
 glm::vec3 Transform::InverseTransformPoint(glm::vec3 world) const {
-    UpdateWorld();
+    return glm::vec3(WorldToLocal() * glm::vec4(world, 1.0f));
+}
+
+glm::vec3 Transform::InverseTransformVector(glm::vec3 world) const {
+    return glm::vec3(WorldToLocal() * glm::vec4(world, 0.0f));
+}
+
+const glm::mat4& Transform::WorldToLocal() const {
+    UpdateMatrix();
     if (inverseStale_) {
         worldToLocal_ = glm::inverse(localToWorld_);
         inverseStale_ = false;
     }
-    return glm::vec3(worldToLocal_ * glm::vec4(world, 1.0f));
+    return worldToLocal_;
 }
 
 glm::vec3 Transform::TransformDirection(glm::vec3 local) const {
@@ -140,25 +149,35 @@ void Transform::RemoveListener(TransformListener& listener) {
 }
 
 void Transform::MarkDirty() {
-    // A dirty node's subtree is always dirty too, so the walk stops early; its listeners
-    // were told when it turned dirty.
-    if (dirty_) return;
-    dirty_ = true;
+    // Working out either cache reads the parent's matrix, so a node whose matrix is stale has
+    // a wholly stale subtree: the walk stops at a node with both caches stale, whose listeners
+    // were told when it turned so.
+    if (poseDirty_ && matrixDirty_) return;
+    poseDirty_ = true;
+    matrixDirty_ = true;
     for (TransformListener* l = listeners_; l; l = l->nextListener_) l->OnTransformChanged();
     for (Transform* child : children_) child->MarkDirty();
 }
 
-void Transform::UpdateWorld() const {
-    if (!dirty_) return;
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
-    local = glm::scale(local, localScale_);
+// Most reads want only where an object is and which way it faces: that costs one point through
+// the parent's matrix, not a matrix product.
+void Transform::UpdatePose() const {
+    if (!poseDirty_) return;
     if (parent_) {
-        localToWorld_ = parent_->LocalToWorld() * local;
+        worldPosition_ = glm::vec3(parent_->LocalToWorld() * glm::vec4(localPosition_, 1.0f));
         worldRotation_ = glm::normalize(parent_->Rotation() * localRotation_);
     } else {
-        localToWorld_ = local;
+        worldPosition_ = localPosition_;
         worldRotation_ = localRotation_;
     }
-    dirty_ = false;
+    poseDirty_ = false;
+}
+
+void Transform::UpdateMatrix() const {
+    if (!matrixDirty_) return;
+    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
+    local = glm::scale(local, localScale_);
+    localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
+    matrixDirty_ = false;
     inverseStale_ = true;
 }

@@ -42,6 +42,8 @@ class Transform {
     const glm::mat4& LocalToWorld() const;
     glm::vec3 TransformPoint(glm::vec3 local) const;
     glm::vec3 InverseTransformPoint(glm::vec3 world) const;
+    // A world displacement in local units: rotation and scale undone, no translation.
+    glm::vec3 InverseTransformVector(glm::vec3 world) const;
     glm::vec3 TransformDirection(glm::vec3 local) const;
 
     Transform* Parent() const { return parent_; }
@@ -64,7 +66,9 @@ class Transform {
 
   private:
     void MarkDirty();
-    void UpdateWorld() const;
+    void UpdatePose() const;
+    void UpdateMatrix() const;
+    const glm::mat4& WorldToLocal() const;
 
     GameObject* gameObject_;
     Transform* parent_ = nullptr;
@@ -74,11 +78,14 @@ class Transform {
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
 
+    // World values are worked out on demand, the pose apart from the matrix.
+    mutable glm::vec3 worldPosition_{0.0f};
+    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::mat4 localToWorld_{1.0f};
     // Inverted on first use after each change: a parent's children often go through it one
     // after the other.
     mutable glm::mat4 worldToLocal_{1.0f};
-    mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
-    mutable bool dirty_ = true;
+    mutable bool poseDirty_ = true;
+    mutable bool matrixDirty_ = true;
     mutable bool inverseStale_ = true;
 };

@@ -1,6 +1,7 @@
 #include "game/stacking/Stacker.h"
 
 #include <algorithm>
+#include <glm/gtc/quaternion.hpp>
 #include <stdexcept>
 #include <string>
 
@@ -91,15 +92,24 @@ void Stacker::HandleStackMovement() {
     const float step = scene().GetTime().FixedDeltaTime();
     const float moveFactor = step * settings.stackSpeed;
     const float turnFactor = step * kRotationFollowRate;
-    const math::Quat carrierRotation = transform().Rotation();
+    // The boxes are the holder's children and move in its space: the chase is the same there
+    // (lerps keep their shape under its placement), and each box is spared a trip through the
+    // holder's matrices both ways.
+    math::Vec3 below = followTarget->Position();
+    math::Vec3 localOffset = offset;
+    math::Quat carrierRotation = transform().Rotation();
+    if (stackHolder) {
+        below = stackHolder->InverseTransformPoint(below);
+        localOffset = stackHolder->InverseTransformVector(offset);
+        carrierRotation = glm::normalize(glm::inverse(stackHolder->Rotation()) * carrierRotation);
+    }
     // Each box chases the box below it as already moved in this pass, so the lag grows with
     // the height while moving and a standing tower settles into a straight column.
     for (std::size_t i = 0; i < stacks.size(); ++i) {
         Transform& box = stacks[i]->transform();
-        const math::Vec3 target =
-            i == 0 ? followTarget->Position() : stacks[i - 1]->transform().Position() + offset;
-        box.SetPositionAndRotation(math::Lerp(box.Position(), target, moveFactor),
-                                   math::NLerp(box.Rotation(), carrierRotation, turnFactor));
+        const math::Vec3 target = i == 0 ? below : below + localOffset;
+        below = math::Lerp(box.LocalPosition(), target, moveFactor);
+        box.SetLocalPositionAndRotation(below, math::NLerp(box.LocalRotation(), carrierRotation, turnFactor));
     }
 }
 

@@ -153,20 +153,39 @@ TEST_F(StackerFixture, UnstackingWithoutPoolingLeavesTheBoxesInTheLevelInRelease
     }
 }
 
+// The boxes move in their holder's space; where the holder stands, faces and how it is scaled
+// must not change the chase seen in the world.
 TEST_F(StackerFixture, EachBoxChasesTheBoxBelowItAsAlreadyMovedInTheSamePass) {
-    StackableBase& bottom = TakeBox({4, 0, 0});
-    StackableBase& top = TakeBox({0, 0, 4});
-    stacker->Stack(bottom);
-    stacker->Stack(top);
-    const math::Vec3 follow = followTarget->Position();
+    struct Placement {
+        math::Vec3 position;
+        math::Vec3 euler;
+        float scale;
+    };
+    for (const Placement p :
+         {Placement{math::Zero, math::Zero, 1.0f}, Placement{{3, 1, -2}, {10, 30, 0}, 2.0f}}) {
+        SCOPED_TRACE(p.scale);
+        StopGame();
+        SetUp();
+        holder->SetPositionAndRotation(p.position, math::FromEuler(p.euler));
+        holder->SetLocalScale(math::Vec3(p.scale));
+        carrier->transform().SetRotation(math::FromEuler({0, 90, 0}));
+        StackableBase& bottom = TakeBox({4, 0, 0});
+        StackableBase& top = TakeBox({0, 0, 4});
+        stacker->Stack(bottom);
+        stacker->Stack(top);
+        const math::Vec3 follow = followTarget->Position();
+        const math::Quat bottomTurn = bottom.transform().Rotation();
 
-    stacker->HandleStackMovement();
+        stacker->HandleStackMovement();
 
-    const float factor = 0.02f * 8.0f;  // 16% of the way per physics step
-    const math::Vec3 movedBottom = math::Lerp(math::Vec3(4, 0, 0), follow, factor);
-    ExpectNear(bottom.transform().Position(), movedBottom);
-    ExpectNear(top.transform().Position(),
-               math::Lerp(math::Vec3(0, 0, 4), movedBottom + math::Up * kOffset, factor));
+        const float factor = 0.02f * 8.0f;  // 16% of the way per physics step
+        const math::Vec3 movedBottom = math::Lerp(math::Vec3(4, 0, 0), follow, factor);
+        ExpectNear(bottom.transform().Position(), movedBottom, 1e-4f);
+        ExpectNear(top.transform().Position(),
+                   math::Lerp(math::Vec3(0, 0, 4), movedBottom + math::Up * kOffset, factor), 1e-4f);
+        const math::Quat turned = math::NLerp(bottomTurn, carrier->transform().Rotation(), 0.02f * 8.0f);
+        EXPECT_NEAR(math::Angle(bottom.transform().Rotation(), turned), 0.0f, 0.01f);
+    }
 }
 
 TEST_F(StackerFixture, BoxesTurnTowardTheCarriersRotation) {
