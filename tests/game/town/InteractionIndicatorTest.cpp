@@ -103,6 +103,10 @@ TEST_F(IndicatorFixture, LeavingEasesBackToTheExitStateWhateverTheEnoughFlagSays
     for (int frame = 0; frame < 120; ++frame) indicator.Step(1.0f / 60.0f);
     ExpectNear(Scale(), math::One);
     ExpectNear(Color(), math::Color(1, 1, 1, 1));
+    // Easing alone would stall a rounding short of the targets; the marker comes to rest on them.
+    for (int frame = 0; frame < 600; ++frame) indicator.Step(1.0f / 60.0f);
+    EXPECT_EQ(Scale(), math::One);
+    EXPECT_EQ(Color(), math::Color(1, 1, 1, 1));
 }
 
 TEST_F(IndicatorFixture, TheStepRunsOnAHiddenIndicatorToo) {
