@@ -55,6 +55,9 @@ void TriggerDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatch
     // Triggers are the bodies without contact response; the flag sits on the body itself, so
     // the many resting solid pairs are passed on without a look at their infos.
     if (a.hasContactResponse() && b.hasContactResponse()) {
+        // Bullet's own path does nothing for two sleeping bodies, the many coins at rest on
+        // the ground; its test for that is a call away.
+        if (!a.isActive() && !b.isActive()) return;
         defaultNearCallback(pair, dispatcher, info);
         return;
     }
