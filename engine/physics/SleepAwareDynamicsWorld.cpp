@@ -5,6 +5,7 @@
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -58,6 +59,26 @@ bool ConfirmFiledBounds(btDbvtBroadphase& broadphase, btCollisionObject& object,
     return true;
 }
 
+bool SameBits(const btVector3& a, const btVector3& b) {
+    return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(btScalar)) == 0;
+}
+bool SameBits(const btTransform& a, const btTransform& b) {
+    const btMatrix3x3& basisA = a.getBasis();
+    const btMatrix3x3& basisB = b.getBasis();
+    return SameBits(a.getOrigin(), b.getOrigin()) && SameBits(basisA[0], basisB[0]) &&
+           SameBits(basisA[1], basisB[1]) && SameBits(basisA[2], basisB[2]);
+}
+
+// Bullet works a kinematic body's speed out from its pose at the last step and its pose now,
+// and keeps a copy of the result beside it.
+bool HeldStillSinceLastStep(const btRigidBody& body) {
+    return SameBits(body.getWorldTransform(), body.getInterpolationWorldTransform());
+}
+bool KeepsWorkedOutSpeed(const btRigidBody& body) {
+    return SameBits(body.getLinearVelocity(), body.getInterpolationLinearVelocity()) &&
+           SameBits(body.getAngularVelocity(), body.getInterpolationAngularVelocity());
+}
+
 void Predict(btRigidBody& body, btScalar timeStep) {
     body.applyDamping(timeStep);
     body.predictIntegratedTransform(timeStep, body.getInterpolationWorldTransform());
@@ -66,6 +87,7 @@ void Predict(btRigidBody& body, btScalar timeStep) {
 
 void SleepAwareDynamicsWorld::removeRigidBody(btRigidBody* body) {
     std::erase(predictedAwake_, body);
+    body->setUserIndex2(kNotStill);
     body->setUserIndex3(kNotFiled);
     btDiscreteDynamicsWorld::removeRigidBody(body);
 }
@@ -115,14 +137,23 @@ void SleepAwareDynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
 // world as kinematic (bodies change kind out of it), so the non-static ones are all there are.
 // The speed Bullet works out from a kinematic move only matters to contacts and to going to
 // sleep: triggers have no contacts, and the ones that ride along never go to sleep by
-// themselves (they stay awake or are put to sleep with their body).
+// themselves (they stay awake or are put to sleep with their body). A body that holds still
+// keeps the speed Bullet worked out for it, and its copy of that, as long as nothing (the
+// solver turns -0 into 0) changed them.
 void SleepAwareDynamicsWorld::saveKinematicState(btScalar timeStep) {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody* body = m_nonStaticRigidBodies[i];
         if (!body->isKinematicObject() || Sleeps(*body)) continue;
         if (!body->hasContactResponse() && body->getActivationState() == DISABLE_DEACTIVATION) continue;
+        // A body still for two steps running would get from the same two poses the speed it has.
+        const bool still = HeldStillSinceLastStep(*body);
+        if (still && timeStep == lastKinematicStep_ && body->getUserIndex2() == kStillAtLastSave &&
+            KeepsWorkedOutSpeed(*body))
+            continue;
         body->saveKinematicState(timeStep);
+        body->setUserIndex2(still ? kStillAtLastSave : kNotStill);
     }
+    lastKinematicStep_ = timeStep;
 }
 
 // Bullet predicts every awake body here only to see whether it moves fast enough to sweep for

@@ -34,4 +34,9 @@ class SleepAwareDynamicsWorld final : public btDiscreteDynamicsWorld {
     // Bodies refiled since the step last filed bounds carry this in their third user index.
     static constexpr int kNotFiled = -1;
     int filingRound_ = 0;
+    // A kinematic body's second user index: whether it had not moved when the last step
+    // worked out its speed.
+    static constexpr int kNotStill = -1;
+    static constexpr int kStillAtLastSave = 1;
+    btScalar lastKinematicStep_ = 0;
 };

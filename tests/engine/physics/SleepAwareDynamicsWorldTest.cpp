@@ -93,8 +93,8 @@ struct Rig {
     }
 
     void Step(int step) {
-        // The pusher sets off once the pile has long been asleep, and sweeps through it.
-        if (step >= 300) {
+        // The pusher sets off once the pile has long been asleep, sweeps through it and stops.
+        if (step >= 300 && step < 480) {
             btTransform pose = pusher->getWorldTransform();
             pose.getOrigin() += btVector3(0.08f, 0, 0);
             pusher->setWorldTransform(pose);
