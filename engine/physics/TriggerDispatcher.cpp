@@ -28,6 +28,12 @@ Part PartOf(const btCollisionObject& object, int child) {
     return {compound.getChildShape(child), object.getWorldTransform() * compound.getChildTransform(child)};
 }
 
+// Bullet's test of whether a pair needs its narrow phase (which this dispatcher keeps), without
+// the call into the library: one side awake, and neither side set to ignore the other.
+bool NeedsTest(const btCollisionObject& a, const btCollisionObject& b) {
+    return (a.isActive() || b.isActive()) && a.checkCollideWith(&b) && b.checkCollideWith(&a);
+}
+
 int PartCount(const btCollisionObject& object) {
     const btCollisionShape* shape = object.getCollisionShape();
     return shape->isCompound() ? static_cast<const btCompoundShape*>(shape)->getNumChildShapes() : 1;
@@ -79,7 +85,7 @@ bool TriggerDispatcher::KeepRestingPair(btBroadphasePair& pair, const btCollisio
 
 void TriggerDispatcher::TestTriggerPair(btBroadphasePair& pair, const btCollisionObject& a,
                                         const btCollisionObject& b) {
-    const bool retest = needsCollision(&a, &b);
+    const bool retest = NeedsTest(a, b);
     if (!retest && KeepRestingPair(pair, a, b)) return;
     pair.m_internalTmpValue = 0;
     const PhysicsBodyInfo& infoA = InfoOf(a);
