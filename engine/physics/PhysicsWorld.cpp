@@ -176,7 +176,7 @@ void PhysicsWorld::RemoveBody(PhysicsBodyInfo& info) {
 }
 
 void PhysicsWorld::BodyMoved(PhysicsBodyInfo& info) {
-    world_->updateSingleAabb(info.body);
+    world_->RefileBounds(*info.body);
     WakeForStep(info);
 }
 
@@ -221,7 +221,7 @@ void PhysicsWorld::RemoveRigidBody(RigidBody& body) {
 }
 
 void PhysicsWorld::RigidBodyChanged(RigidBody& body) {
-    world_->updateSingleAabb(body.info_.body);
+    world_->RefileBounds(*body.info_.body);
     if (!body.IsKinematic()) body.info_.body->activate(true);
 }
 

@@ -51,7 +51,7 @@ bool IsIdentity(glm::vec3 position, glm::quat rotation) {
 
 RigidBody::RigidBody(float mass)
     : mass_(mass),
-      compound_(std::make_unique<btCompoundShape>(false)),
+      compound_(std::make_unique<BodyCompoundShape>()),
       body_(std::make_unique<btRigidBody>(
           btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, compound_.get()))) {
     CheckMass(mass);
@@ -224,8 +224,17 @@ void RigidBody::RemovePart(Collider& part) {
     RebuildShape();
 }
 
-void RigidBody::MovePart(const Collider&) {
-    RebuildShape();
+// Only the part's place in the compound changes, unless the move decides whether a lone
+// collider is used as it is.
+void RigidBody::MovePart(const Collider& part) {
+    if (UsesLonePart() == (body_->getCollisionShape() == compound_.get())) {
+        RebuildShape();
+        return;
+    }
+    const auto index = std::find(parts_.begin(), parts_.end(), &part) - parts_.begin();
+    compound_->MoveChild(static_cast<int>(index), ToBullet(part.syncedPosition_, part.syncedRotation_));
+    UpdateMassProperties();
+    if (inWorld_) world_->RigidBodyChanged(*this);
 }
 
 void RigidBody::AddRider(Collider& rider) {
@@ -256,12 +265,8 @@ void RigidBody::RebuildShape() {
         compound_->addChildShape(ToBullet(part->syncedPosition_, part->syncedRotation_), part->shape_.get());
         partVolumes_.push_back(part->volume_);
     }
-    // A lone collider at the body's origin is used as it is: cheaper contacts, and no
-    // compound bookkeeping for every new pair.
-    const bool direct =
-        parts_.size() == 1 && IsIdentity(parts_.front()->syncedPosition_, parts_.front()->syncedRotation_);
     btCollisionShape* shape =
-        direct ? static_cast<btCollisionShape*>(parts_.front()->shape_.get()) : compound_.get();
+        UsesLonePart() ? static_cast<btCollisionShape*>(parts_.front()->shape_.get()) : compound_.get();
     if (shape != body_->getCollisionShape()) {
         body_->setCollisionShape(shape);
         if (inWorld_) world_->RigidBodyShapeSwapped(*this);
@@ -272,6 +277,11 @@ void RigidBody::RebuildShape() {
     body_->setRestitution(material.bounciness);
     UpdateMassProperties();
     if (inWorld_) world_->RigidBodyChanged(*this);
+}
+
+// Cheaper contacts, and no compound bookkeeping for every new pair.
+bool RigidBody::UsesLonePart() const {
+    return parts_.size() == 1 && IsIdentity(parts_.front()->syncedPosition_, parts_.front()->syncedRotation_);
 }
 
 void RigidBody::UpdateMassProperties() {

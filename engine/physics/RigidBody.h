@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/BodyCompoundShape.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/PhysicsBodyInfo.h"
 #include "engine/physics/RigidBodyConstraints.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/TransformListener.h"
 
-class btCompoundShape;
 class btRigidBody;
 class Collider;
 class PhysicsWorld;
@@ -73,6 +73,8 @@ class RigidBody final : public Component, private TransformListener {
     void RemoveRider(Collider& rider);
     void EnterWorld();
     void RebuildShape();
+    // A lone collider at the body's origin is used as it is, not through the compound.
+    bool UsesLonePart() const;
     void UpdateMassProperties();
     void ApplySettings();
     void RefreshColliders();
@@ -92,7 +94,7 @@ class RigidBody final : public Component, private TransformListener {
     RigidBodyConstraints constraints_ = RigidBodyConstraints::None;
 
     PhysicsWorld* world_ = nullptr;
-    std::unique_ptr<btCompoundShape> compound_;
+    std::unique_ptr<BodyCompoundShape> compound_;
     std::unique_ptr<btRigidBody> body_;
     PhysicsBodyInfo info_;
     std::vector<Collider*> parts_;  // in compound child order

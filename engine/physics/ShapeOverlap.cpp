@@ -31,17 +31,26 @@ bool BoxesOverlap(const btBoxShape& a, const btTransform& poseA, const btBoxShap
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) absR[i][j] = btFabs(r[i][j]);
 
+    // A box whose centre is inside the other overlaps it (a carrier in an area's zone): no axis
+    // can hold the centre's projection out of the other's, so the face tests that show it end
+    // the test.
+    bool centreBInA = true;
     for (int i = 0; i < 3; ++i) {
         const btScalar reach =
             halfA[i] + halfB[0] * absR[i][0] + halfB[1] * absR[i][1] + halfB[2] * absR[i][2];
         if (btFabs(t[i]) >= reach) return false;
+        centreBInA = centreBInA && btFabs(t[i]) < halfA[i];
     }
+    if (centreBInA) return true;
+    bool centreAInB = true;
     for (int j = 0; j < 3; ++j) {
         const btScalar reach =
             halfB[j] + halfA[0] * absR[0][j] + halfA[1] * absR[1][j] + halfA[2] * absR[2][j];
         const btScalar distance = t[0] * r[0][j] + t[1] * r[1][j] + t[2] * r[2][j];
         if (btFabs(distance) >= reach) return false;
+        centreAInB = centreAInB && btFabs(distance) < halfB[j];
     }
+    if (centreAInB) return true;
     constexpr btScalar kParallel = btScalar(1e-5);
     for (int i = 0; i < 3; ++i) {
         const int i1 = (i + 1) % 3;
@@ -132,9 +141,16 @@ bool CapsuleOverlapsBox(const btCapsuleShape& capsule, const btTransform& capsul
                         const btTransform& boxPose) {
     const auto [start, end] = CoreSegment(capsule, capsulePose);
     const btVector3 p = boxPose.invXform(start);
-    const btVector3 d = boxPose.invXform(end) - p;
+    const btVector3 q = boxPose.invXform(end);
+    const btVector3& half = box.getHalfExtentsWithoutMargin();
+    // A core with an end inside the inner box is at no distance from it (a guest in an area's zone).
+    const auto inside = [&half](const btVector3& point) {
+        return btFabs(point.x()) <= half.x() && btFabs(point.y()) <= half.y() &&
+               btFabs(point.z()) <= half.z();
+    };
+    if (inside(p) || inside(q)) return true;
     const btScalar reach = capsule.getRadius() + box.getMargin();
-    return SegmentToBoxDistance2(p, d, box.getHalfExtentsWithoutMargin()) < reach * reach;
+    return SegmentToBoxDistance2(p, q - p, half) < reach * reach;
 }
 
 bool CapsuleOverlapsSphere(const btCapsuleShape& capsule, const btTransform& capsulePose,

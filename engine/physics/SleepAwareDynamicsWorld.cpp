@@ -1,11 +1,82 @@
 #include "engine/physics/SleepAwareDynamicsWorld.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+#include <BulletCollision/CollisionShapes/btCollisionShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <algorithm>
+#include <cstring>
+#include <limits>
 
 namespace {
 bool Sleeps(const btRigidBody& body) {
     return body.getActivationState() == ISLAND_SLEEPING;
+}
+
+// Takes the proxy to the front of the current stage's list, as filing it does.
+void Restage(btDbvtBroadphase& broadphase, btDbvtProxy& proxy) {
+    if (proxy.links[0])
+        proxy.links[0]->links[1] = proxy.links[1];
+    else
+        broadphase.m_stageRoots[proxy.stage] = proxy.links[1];
+    if (proxy.links[1]) proxy.links[1]->links[0] = proxy.links[0];
+    btDbvtProxy*& front = broadphase.m_stageRoots[broadphase.m_stageCurrent];
+    proxy.links[0] = nullptr;
+    proxy.links[1] = front;
+    if (front) front->links[0] = &proxy;
+    front = &proxy;
+    proxy.stage = broadphase.m_stageCurrent;
+}
+
+bool SameBounds(const btVector3& a, const btVector3& b) {
+    return a.x() == b.x() && a.y() == b.y() && a.z() == b.z();
+}
+
+// Bullet's filing of a static or kinematic body whose bounds are the ones already filed, in
+// the tree of moving proxies: the tree holds them already, so filing them again only counts
+// the update and takes the proxy to the front of the current stage (the order in which
+// proxies that stop moving go over to the tree of resting ones). The bounds are worked out
+// again unless they were filed at the body's present pose. False when it is not that case.
+bool ConfirmFiledBounds(btDbvtBroadphase& broadphase, btCollisionObject& object, bool filedAtPose) {
+    auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
+    if (!proxy || proxy->stage == btDbvtBroadphase::STAGECOUNT) return false;
+    btVector3 min = proxy->m_aabbMin;
+    btVector3 max = proxy->m_aabbMax;
+    if (!filedAtPose) {
+        object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
+        const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                                  gContactBreakingThreshold);
+        min -= threshold;
+        max += threshold;
+        if (!SameBounds(min, proxy->m_aabbMin) || !SameBounds(max, proxy->m_aabbMax)) return false;
+    }
+    // Bounds that big make Bullet take the body out of the simulation instead.
+    if (!object.isStaticObject() && (max - min).length2() >= btScalar(1e12)) return false;
+    ++broadphase.m_updates_call;
+    proxy->m_aabbMin = min;
+    proxy->m_aabbMax = max;
+    Restage(broadphase, *proxy);
+    return true;
+}
+
+bool SameBits(const btVector3& a, const btVector3& b) {
+    return std::memcmp(a.m_floats, b.m_floats, 3 * sizeof(btScalar)) == 0;
+}
+bool SameBits(const btTransform& a, const btTransform& b) {
+    const btMatrix3x3& basisA = a.getBasis();
+    const btMatrix3x3& basisB = b.getBasis();
+    return SameBits(a.getOrigin(), b.getOrigin()) && SameBits(basisA[0], basisB[0]) &&
+           SameBits(basisA[1], basisB[1]) && SameBits(basisA[2], basisB[2]);
+}
+
+// Bullet works a kinematic body's speed out from its pose at the last step and its pose now,
+// and keeps a copy of the result beside it.
+bool HeldStillSinceLastStep(const btRigidBody& body) {
+    return SameBits(body.getWorldTransform(), body.getInterpolationWorldTransform());
+}
+bool KeepsWorkedOutSpeed(const btRigidBody& body) {
+    return SameBits(body.getLinearVelocity(), body.getInterpolationLinearVelocity()) &&
+           SameBits(body.getAngularVelocity(), body.getInterpolationAngularVelocity());
 }
 
 void Predict(btRigidBody& body, btScalar timeStep) {
@@ -16,7 +87,34 @@ void Predict(btRigidBody& body, btScalar timeStep) {
 
 void SleepAwareDynamicsWorld::removeRigidBody(btRigidBody* body) {
     std::erase(predictedAwake_, body);
+    body->setUserIndex2(kNotStill);
+    body->setUserIndex3(kNotFiled);
     btDiscreteDynamicsWorld::removeRigidBody(body);
+}
+
+void SleepAwareDynamicsWorld::RefileBounds(btCollisionObject& object) {
+    updateSingleAabb(&object);
+    object.setUserIndex3(filingRound_);
+}
+
+void SleepAwareDynamicsWorld::refreshBroadphaseProxy(btCollisionObject* object) {
+    btDiscreteDynamicsWorld::refreshBroadphaseProxy(object);
+    object->setUserIndex3(kNotFiled);
+}
+
+// The game files a body's bounds as soon as it moves the body, so for static and kinematic
+// bodies, which add no sweep to their bounds, the step's filing mostly finds the bounds filed.
+void SleepAwareDynamicsWorld::updateAabbs() {
+    auto* broadphase = dynamic_cast<btDbvtBroadphase*>(getBroadphase());
+    for (int i = 0; i < m_collisionObjects.size(); ++i) {
+        btCollisionObject* object = m_collisionObjects[i];
+        if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
+        if (broadphase && object->isStaticOrKinematicObject() &&
+            ConfirmFiledBounds(*broadphase, *object, object->getUserIndex3() == filingRound_))
+            continue;
+        updateSingleAabb(object);
+    }
+    filingRound_ = filingRound_ == std::numeric_limits<int>::max() ? 0 : filingRound_ + 1;
 }
 
 // A sleeping body holds still with no speed, so Bullet's prediction of it comes out the same
@@ -39,14 +137,23 @@ void SleepAwareDynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
 // world as kinematic (bodies change kind out of it), so the non-static ones are all there are.
 // The speed Bullet works out from a kinematic move only matters to contacts and to going to
 // sleep: triggers have no contacts, and the ones that ride along never go to sleep by
-// themselves (they stay awake or are put to sleep with their body).
+// themselves (they stay awake or are put to sleep with their body). A body that holds still
+// keeps the speed Bullet worked out for it, and its copy of that, as long as nothing (the
+// solver turns -0 into 0) changed them.
 void SleepAwareDynamicsWorld::saveKinematicState(btScalar timeStep) {
     for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
         btRigidBody* body = m_nonStaticRigidBodies[i];
         if (!body->isKinematicObject() || Sleeps(*body)) continue;
         if (!body->hasContactResponse() && body->getActivationState() == DISABLE_DEACTIVATION) continue;
+        // A body still for two steps running would get from the same two poses the speed it has.
+        const bool still = HeldStillSinceLastStep(*body);
+        if (still && timeStep == lastKinematicStep_ && body->getUserIndex2() == kStillAtLastSave &&
+            KeepsWorkedOutSpeed(*body))
+            continue;
         body->saveKinematicState(timeStep);
+        body->setUserIndex2(still ? kStillAtLastSave : kNotStill);
     }
+    lastKinematicStep_ = timeStep;
 }
 
 // Bullet predicts every awake body here only to see whether it moves fast enough to sweep for

@@ -6,15 +6,24 @@
 // of pick-ups asleep on the ground, and Bullet predicts each of them every step all the same.
 // Everything the simulation and the game read comes out as Bullet's own step makes it; only
 // the speed of a trigger kept awake, which nothing reads, is no longer worked out.
+// Bounds that the game filed again when it moved a body are confirmed, not filed a second
+// time, by the step: the filing of a static or kinematic body only takes its proxy to the
+// front of the step's list then, as Bullet's does when the bounds are the ones filed.
 class SleepAwareDynamicsWorld final : public btDiscreteDynamicsWorld {
   public:
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
 
     void removeRigidBody(btRigidBody* body) override;
+    // Files the body's bounds at its present pose, as Bullet's updateSingleAabb; the step
+    // takes them as they are unless the body moves again before it without being refiled.
+    void RefileBounds(btCollisionObject& object);
+    // Bullet's; the new proxy's bounds are Bullet's first guess and are filed at the next step.
+    void refreshBroadphaseProxy(btCollisionObject* object);
     // The game's bodies have no motion states: their poses are read after the step.
     void synchronizeMotionStates() override {}
 
   protected:
+    void updateAabbs() override;
     void predictUnconstraintMotion(btScalar timeStep) override;
     void saveKinematicState(btScalar timeStep) override;
     void createPredictiveContacts(btScalar timeStep) override;
@@ -22,4 +31,12 @@ class SleepAwareDynamicsWorld final : public btDiscreteDynamicsWorld {
   private:
     // Dynamic bodies that were awake when the last step predicted their motion.
     std::vector<btRigidBody*> predictedAwake_;
+    // Bodies refiled since the step last filed bounds carry this in their third user index.
+    static constexpr int kNotFiled = -1;
+    int filingRound_ = 0;
+    // A kinematic body's second user index: whether it had not moved when the last step
+    // worked out its speed.
+    static constexpr int kNotStill = -1;
+    static constexpr int kStillAtLastSave = 1;
+    btScalar lastKinematicStep_ = 0;
 };

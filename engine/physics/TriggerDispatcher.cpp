@@ -28,6 +28,12 @@ Part PartOf(const btCollisionObject& object, int child) {
     return {compound.getChildShape(child), object.getWorldTransform() * compound.getChildTransform(child)};
 }
 
+// Bullet's test of whether a pair needs its narrow phase (which this dispatcher keeps), without
+// the call into the library: one side awake, and neither side set to ignore the other.
+bool NeedsTest(const btCollisionObject& a, const btCollisionObject& b) {
+    return (a.isActive() || b.isActive()) && a.checkCollideWith(&b) && b.checkCollideWith(&a);
+}
+
 int PartCount(const btCollisionObject& object) {
     const btCollisionShape* shape = object.getCollisionShape();
     return shape->isCompound() ? static_cast<const btCompoundShape*>(shape)->getNumChildShapes() : 1;
@@ -55,6 +61,9 @@ void TriggerDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatch
     // Triggers are the bodies without contact response; the flag sits on the body itself, so
     // the many resting solid pairs are passed on without a look at their infos.
     if (a.hasContactResponse() && b.hasContactResponse()) {
+        // Bullet's own path does nothing for two sleeping bodies, the many coins at rest on
+        // the ground; its test for that is a call away.
+        if (!a.isActive() && !b.isActive()) return;
         defaultNearCallback(pair, dispatcher, info);
         return;
     }
@@ -76,7 +85,7 @@ bool TriggerDispatcher::KeepRestingPair(btBroadphasePair& pair, const btCollisio
 
 void TriggerDispatcher::TestTriggerPair(btBroadphasePair& pair, const btCollisionObject& a,
                                         const btCollisionObject& b) {
-    const bool retest = needsCollision(&a, &b);
+    const bool retest = NeedsTest(a, b);
     if (!retest && KeepRestingPair(pair, a, b)) return;
     pair.m_internalTmpValue = 0;
     const PhysicsBodyInfo& infoA = InfoOf(a);

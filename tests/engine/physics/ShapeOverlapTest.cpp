@@ -148,4 +148,50 @@ TEST(ShapeOverlapTest, CapsulesAgreeWithGjkInTurnedPoses) {
     EXPECT_LT(overlaps, compared * 9 / 10);
 }
 
+// The deepest point of two boxes by Bullet's box-box detector, of other shapes by GJK: the
+// references the closed-form tests were made to agree with.
+btScalar ReferenceDepth(const btConvexShape& a, const btTransform& poseA, const btConvexShape& b,
+                        const btTransform& poseB) {
+    if (a.getShapeType() != BOX_SHAPE_PROXYTYPE || b.getShapeType() != BOX_SHAPE_PROXYTYPE)
+        return GjkDistance(a, poseA, b, poseB);
+    btBoxBoxDetector detector(static_cast<const btBoxShape*>(&a), static_cast<const btBoxShape*>(&b));
+    btDiscreteCollisionDetectorInterface::ClosestPointInput input;
+    input.m_transformA = poseA;
+    input.m_transformB = poseB;
+    DeepestContact contact;
+    detector.getClosestPoints(input, contact, nullptr);
+    return contact.deepest;
+}
+
+// Small shapes in a zone far bigger than they are, wholly inside, across a face or outside:
+// the test ends early for the ones inside, and must still agree at the faces.
+TEST(ShapeOverlapTest, ShapesInsideABigZoneAgreeWithTheReferences) {
+    btBoxShape zone(btVector3(6.0f, 1.5f, 4.0f));
+    btBoxShape box(btVector3(0.5f, 0.4f, 0.7f));
+    const btCapsuleShape capsule(0.3f, 1.0f);
+    const btTransform zonePose = At({40, 1.5f, -25}, 30);
+    int inside = 0;
+    int compared = 0;
+    for (int yaw = 0; yaw < 180; yaw += 40)
+        for (int roll = 0; roll < 90; roll += 30)
+            for (float x = -7.0f; x < 7.0f; x += 0.35f)
+                for (float y = -2.5f; y < 2.5f; y += 0.7f) {
+                    const btTransform poseB = zonePose * At({x, y, 0.5f * x}, static_cast<btScalar>(yaw),
+                                                            static_cast<btScalar>(roll));
+                    for (const btConvexShape* shape : {static_cast<const btConvexShape*>(&box),
+                                                       static_cast<const btConvexShape*>(&capsule)}) {
+                        const btScalar depth = ReferenceDepth(zone, zonePose, *shape, poseB);
+                        if (std::abs(depth) < 1e-3f) continue;  // touching: either answer holds
+                        EXPECT_EQ(ShapesOverlap(zone, zonePose, *shape, poseB), depth < 0)
+                            << shape->getName() << " yaw " << yaw << " roll " << roll << " at " << x << ", "
+                            << y;
+                        EXPECT_EQ(ShapesOverlap(*shape, poseB, zone, zonePose), depth < 0) << "swapped";
+                        inside += depth < -0.5f;
+                        ++compared;
+                    }
+                }
+    EXPECT_GT(inside, compared / 10);  // deep inside, apart and across the faces were all met
+    EXPECT_LT(inside, compared * 9 / 10);
+}
+
 }  // namespace

@@ -5,6 +5,8 @@
 #include <btBulletDynamicsCommon.h>
 #include <cstring>
 #include <memory>
+#include <tuple>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -25,7 +27,9 @@ struct Rig {
     btRigidBody* pusher = nullptr;
     btRigidBody* zone = nullptr;
 
-    explicit Rig(bool sweeps) {
+    bool refiles = false;
+
+    Rig(bool sweeps, bool refilesMoves) : refiles(refilesMoves) {
         Add(0, groundShape, btVector3(0, -1, 0));
         for (int i = 0; i < 6; ++i) Add(1, boxShape, btVector3(i * 1.5f - 4.0f, 0.6f + i * 0.3f, 0.2f * i));
         pusher = Add(0, boxShape, btVector3(-9, 0.5f, 0), btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -59,13 +63,47 @@ struct Rig {
         return bodies.back().get();
     }
 
+    void Refile(btRigidBody& body) {
+        if constexpr (std::is_same_v<World, SleepAwareDynamicsWorld>)
+            world.RefileBounds(body);
+        else
+            world.updateSingleAabb(&body);
+    }
+
+    // The bodies in the order of each stage list of the broadphase, and the pairs in the
+    // order of its pair cache: the orders in which proxies settle and pairs are processed.
+    std::vector<int> BroadphaseOrder() {
+        std::vector<int> order;
+        const auto indexOf = [&](const btBroadphaseProxy* proxy) {
+            for (std::size_t i = 0; i < bodies.size(); ++i)
+                if (bodies[i].get() == proxy->m_clientObject) return static_cast<int>(i);
+            return -1;
+        };
+        for (const btDbvtProxy* stage : broadphase.m_stageRoots) {
+            for (const btDbvtProxy* proxy = stage; proxy; proxy = proxy->links[1])
+                order.push_back(indexOf(proxy));
+            order.push_back(-2);
+        }
+        const auto& pairs = broadphase.getOverlappingPairCache()->getOverlappingPairArray();
+        for (int i = 0; i < pairs.size(); ++i) {
+            order.push_back(indexOf(pairs[i].m_pProxy0));
+            order.push_back(indexOf(pairs[i].m_pProxy1));
+        }
+        return order;
+    }
+
     void Step(int step) {
-        // The pusher sets off once the pile has long been asleep, and sweeps through it.
-        if (step >= 300) {
+        // The pusher sets off once the pile has long been asleep, sweeps through it and stops.
+        if (step >= 300 && step < 480) {
             btTransform pose = pusher->getWorldTransform();
             pose.getOrigin() += btVector3(0.08f, 0, 0);
             pusher->setWorldTransform(pose);
             zone->setWorldTransform(pose);
+            // The game files the bounds of what it moved straight away.
+            if (refiles) {
+                Refile(*pusher);
+                Refile(*zone);
+            }
         }
         // The game refreshes the bounds of a body whose parts changed, asleep or not.
         if (step % 7 == 0) world.updateSingleAabb(bodies[2].get());
@@ -87,11 +125,13 @@ bool SameBits(const btTransform& a, const btTransform& b) {
 
 // Whatever the step reads of a body comes out bit for bit as in Bullet's own world: poses,
 // the swept pose that bounds include, speeds, sleep, and the broadphase bounds.
-class SleepAwareDynamicsWorldTest : public testing::TestWithParam<bool> {};
+// The kinematic pusher is moved with or without its bounds filed straight away.
+class SleepAwareDynamicsWorldTest : public testing::TestWithParam<std::tuple<bool, bool>> {};
 
 TEST_P(SleepAwareDynamicsWorldTest, StepsExactlyAsBulletsOwnWorld) {
-    Rig<btDiscreteDynamicsWorld> bullet(GetParam());
-    Rig<SleepAwareDynamicsWorld> ours(GetParam());
+    const auto [sweeps, refiles] = GetParam();
+    Rig<btDiscreteDynamicsWorld> bullet(sweeps, refiles);
+    Rig<SleepAwareDynamicsWorld> ours(sweeps, refiles);
     int sleptSteps = 0;
     std::vector<bool> slept(bullet.bodies.size(), false);
     std::vector<bool> wokeAfterSleep(bullet.bodies.size(), false);
@@ -99,6 +139,7 @@ TEST_P(SleepAwareDynamicsWorldTest, StepsExactlyAsBulletsOwnWorld) {
         SCOPED_TRACE(step);
         bullet.Step(step);
         ours.Step(step);
+        ASSERT_EQ(bullet.BroadphaseOrder(), ours.BroadphaseOrder());
         for (std::size_t i = 0; i < bullet.bodies.size(); ++i) {
             SCOPED_TRACE(i);
             const btRigidBody& a = *bullet.bodies[i];
@@ -131,6 +172,7 @@ TEST_P(SleepAwareDynamicsWorldTest, StepsExactlyAsBulletsOwnWorld) {
     for (std::size_t i = 1; i < 7; ++i) EXPECT_TRUE(wokeAfterSleep[i]) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(WithAndWithoutSweeps, SleepAwareDynamicsWorldTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(SweepsAndRefiles, SleepAwareDynamicsWorldTest,
+                         testing::Combine(testing::Bool(), testing::Bool()));
 
 }  // namespace
