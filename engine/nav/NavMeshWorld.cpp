@@ -115,7 +115,13 @@ int NavMeshWorld::CrowdAgentCount() const {
 void NavMeshWorld::FrameStep(float dt) {
     if (!crowd_ || dt <= 0.0f) return;
     for (NavAgent* agent : agents_) agent->BeforeCrowdUpdate();
+    crowdSlots_.clear();
+    for (const NavAgent* agent : agents_)
+        if (agent->IsOnNavMesh()) crowdSlots_.push_back(agent->crowdIndex_);
+    // Agents standing alone sit the update out: it would leave them as they are.
+    parking_.Park(*crowd_, crowdSlots_, dt);
     crowd_->update(dt, nullptr);
+    parking_.Unpark();
     for (NavAgent* agent : agents_) agent->AfterCrowdUpdate(dt);
 }
 

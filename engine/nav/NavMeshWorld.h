@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/nav/CrowdParking.h"
 #include "engine/nav/DetourHandles.h"
 #include "engine/nav/NavBakeInput.h"
 #include "engine/nav/NavBakeResult.h"
@@ -81,4 +82,6 @@ class NavMeshWorld : public SceneSystem {
     int polygonCount_ = 0;
     int maxAgents_ = 0;
     std::vector<NavAgent*> agents_;  // enabled agents, in the crowd or waiting for a mesh
+    std::vector<int> crowdSlots_;    // this frame's crowd slots of the agents in it
+    CrowdParking parking_;
 };

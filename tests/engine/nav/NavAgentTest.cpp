@@ -357,3 +357,23 @@ TEST(NavAgentTest, AFullCrowdTurnsAwayTheNextAgentWithALogLine) {
     EXPECT_EQ(t.scene.GetLog().Lines().back(),
               "NavAgent on \"C\" could not join the crowd: all 2 places are taken");
 }
+
+TEST(NavAgentTest, AWalkerGoesRoundAnAgentStandingInItsWay) {
+    NavTestScene t;
+    ASSERT_TRUE(t.Bake().Ok());
+    NavAgent& standing = t.AddAgent({0, 0, 0}, "Standing");
+    NavAgent& walker = t.AddAgent({-10, 0, 0}, "Walker");
+    t.Run(1.0f);
+    const glm::vec3 stand = standing.transform().Position();
+    const glm::vec3 goal(10, 0, 0);
+    walker.SetDestination(goal);
+    float closest = 100.0f;
+    ASSERT_TRUE(t.RunUntil(
+        [&] {
+            closest = std::min(closest, FlatDistance(walker.transform().Position(), stand));
+            return Arrived(walker, goal, 0.3f);
+        },
+        20.0f));
+    EXPECT_GT(closest, 0.8f);  // radii 0.5 each
+    EXPECT_LT(FlatDistance(standing.transform().Position(), stand), 0.3f);
+}
