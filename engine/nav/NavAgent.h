@@ -68,6 +68,7 @@ class NavAgent : public Component {
     void LeaveCrowd();
     void BeforeCrowdUpdate();
     void AfterCrowdUpdate(float dt);
+    void Coast(float dt);
 
     void FillParameters(dtCrowdAgentParams& params) const;
     void ApplyParameters();
@@ -94,6 +95,7 @@ class NavAgent : public Component {
     NavPoint crowdTarget_;
     glm::vec3 crowdPosition_{0.0f};   // the crowd's position of the agent at the last sync
     glm::vec3 objectPosition_{0.0f};  // the object's position at the last sync
+    bool coasted_ = false;            // carried along since the crowd's last step
     float stalledTime_ = 0.0f;        // seconds without headway close to the goal
     bool avoids_ = false;             // the crowd samples avoidance in this frame's step
     bool seeksShortcut_ = false;      // the crowd checks for a shortcut in this frame's step
