@@ -18,10 +18,11 @@ namespace {
 constexpr int kQueryNodes = 2048;
 // Most snaps find the mesh this close; farther points get a search over the whole mesh.
 constexpr float kSnapReach = 4.0f;
-// The crowd steps at most this often. Its step is most of a frame's navigation work and
-// steering at 30 Hz walks the same ways; the frames between carry walkers along their
-// velocity, so they still move every frame.
-constexpr float kCrowdStep = 1.0f / 30.0f;
+// The crowd steps at most this often. Its step is most of a frame's navigation work, and
+// steering 20 times a second walks the same ways at the town's walking speeds (a step is a
+// fifth of a metre at most); the frames between carry walkers along their velocity, so they
+// still move every frame.
+constexpr float kCrowdStep = 1.0f / 20.0f;
 // Frame times add up with rounding: a step falls due this much early.
 constexpr float kCrowdStepSlack = 1e-4f;
 

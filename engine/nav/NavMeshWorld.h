@@ -18,7 +18,7 @@ class NavAgent;
 
 // The scene's walkable mesh and the crowd that walks its agents. Bake once the town is laid
 // out; agents enabled earlier join the crowd then. The crowd steps before the components'
-// frame ticks, at most 30 times a second (every other frame at 60), and each agent then
+// frame ticks, at most 20 times a second (every third frame at 60), and each agent then
 // carries its object along; on the frames between, walkers go on at their velocity.
 class NavMeshWorld : public SceneSystem {
   public:

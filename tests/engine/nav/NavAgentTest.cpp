@@ -45,7 +45,7 @@ TEST(NavAgentTest, GoesAroundAnObstacleToItsDestination) {
     EXPECT_EQ(agent.Velocity(), glm::vec3(0.0f));
 }
 
-// The crowd steps every other frame: the reset comes right after a step or between two.
+// The crowd steps every third frame: the reset comes right after a step or between two.
 class NavAgentResetPathTest : public testing::TestWithParam<int> {};
 
 TEST_P(NavAgentResetPathTest, StopsItWhereItStands) {
@@ -65,7 +65,7 @@ TEST_P(NavAgentResetPathTest, StopsItWhereItStands) {
     EXPECT_EQ(agent.Destination(), agent.transform().Position());
 }
 
-INSTANTIATE_TEST_SUITE_P(FramesWalked, NavAgentResetPathTest, testing::Values(60, 61));
+INSTANTIATE_TEST_SUITE_P(FramesWalked, NavAgentResetPathTest, testing::Values(60, 61, 62));
 
 TEST(NavAgentTest, AWalkerMovesEveryFrame) {
     NavTestScene t;
