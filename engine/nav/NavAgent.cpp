@@ -192,12 +192,26 @@ void NavAgent::AfterCrowdUpdate(float dt) {
     const dtCrowdAgent& agent = *world_->Crowd().getAgent(crowdIndex_);
     if (crowdHasTarget_) TrackTarget(agent, dt);
     const glm::vec3 now = ToVec(agent.npos);
-    if (now != crowdPosition_) {
+    if (now != crowdPosition_ || coasted_) {
         crowdPosition_ = now;
         transform().SetPosition(now);
         objectPosition_ = transform().Position();
     }
+    coasted_ = false;
     if (updateRotation_) TurnTowardMovement(ToVec(agent.vel), dt);
+}
+
+// Between the crowd's steps a walker goes on at its velocity; the next step puts it where the
+// crowd has it. An object moved from outside meanwhile stays put for the step to follow.
+void NavAgent::Coast(float dt) {
+    if (!IsOnNavMesh() || !crowdHasTarget_ || state_ != PathState::Moving || stopped_) return;
+    const glm::vec3 velocity = ToVec(world_->Crowd().getAgent(crowdIndex_)->vel);
+    if (velocity == glm::vec3(0.0f)) return;
+    const glm::vec3 here = transform().Position();
+    if (glm::distance(here, objectPosition_) > kMoveTolerance) return;
+    transform().SetPosition(here + velocity * dt);
+    objectPosition_ = transform().Position();
+    coasted_ = true;
 }
 
 void NavAgent::FillParameters(dtCrowdAgentParams& params) const {
@@ -257,7 +271,10 @@ void NavAgent::FollowExternalMove(glm::vec3 position) {
 void NavAgent::SyncTarget() {
     const bool wantsToWalk = state_ == PathState::Moving && !stopped_;
     if (!wantsToWalk) {
-        if (crowdHasTarget_) Halt();
+        if (!crowdHasTarget_) return;
+        // Carried along since the crowd's step, it stops where it stands, not where the step left it.
+        if (coasted_) FollowExternalMove(objectPosition_);
+        Halt();
         return;
     }
     if (crowdHasTarget_ && SamePoint(crowdTarget_, destination_)) return;

@@ -10,8 +10,9 @@ struct dtCrowdAgent;
 struct dtCrowdAgentParams;
 
 // Walks its object over the scene's navigation mesh (NavMeshWorld). The crowd owns the
-// agent's position: each frame the agent puts its object there and, with updateRotation,
-// turns it toward its movement at angularSpeed. Moving the object from outside moves the
+// agent's position: at each of the crowd's steps the agent puts its object there and, with
+// updateRotation, turns it toward its movement at angularSpeed; between steps a walker's
+// object goes on at its velocity. Moving the object from outside moves the
 // agent with it. Deactivating the object takes the agent out of the crowd and forgets its
 // path; activating it again puts it back where the object stands.
 class NavAgent : public Component {
@@ -68,6 +69,7 @@ class NavAgent : public Component {
     void LeaveCrowd();
     void BeforeCrowdUpdate();
     void AfterCrowdUpdate(float dt);
+    void Coast(float dt);
 
     void FillParameters(dtCrowdAgentParams& params) const;
     void ApplyParameters();
@@ -94,6 +96,7 @@ class NavAgent : public Component {
     NavPoint crowdTarget_;
     glm::vec3 crowdPosition_{0.0f};   // the crowd's position of the agent at the last sync
     glm::vec3 objectPosition_{0.0f};  // the object's position at the last sync
+    bool coasted_ = false;            // carried along since the crowd's last step
     float stalledTime_ = 0.0f;        // seconds without headway close to the goal
     bool avoids_ = false;             // the crowd samples avoidance in this frame's step
     bool seeksShortcut_ = false;      // the crowd checks for a shortcut in this frame's step

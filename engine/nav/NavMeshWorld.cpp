@@ -18,6 +18,13 @@ namespace {
 constexpr int kQueryNodes = 2048;
 // Most snaps find the mesh this close; farther points get a search over the whole mesh.
 constexpr float kSnapReach = 4.0f;
+// The crowd steps at most this often. Its step is most of a frame's navigation work, and
+// steering 20 times a second walks the same ways at the town's walking speeds (a step is a
+// fifth of a metre at most); the frames between carry walkers along their velocity, so they
+// still move every frame.
+constexpr float kCrowdStep = 1.0f / 20.0f;
+// Frame times add up with rounding: a step falls due this much early.
+constexpr float kCrowdStepSlack = 1e-4f;
 
 // Adaptive sampling of 22 velocities a frame, half of the finer 7 divisions by 3 refinements:
 // agents seldom meet in the town. One refinement fewer would be 11, but then an agent that
@@ -114,8 +121,24 @@ int NavMeshWorld::CrowdAgentCount() const {
 
 void NavMeshWorld::FrameStep(float dt) {
     if (!crowd_ || dt <= 0.0f) return;
+    sinceCrowdStep_ += dt;
+    if (sinceCrowdStep_ < kCrowdStep - kCrowdStepSlack) {
+        for (NavAgent* agent : agents_) agent->Coast(dt);
+        return;
+    }
+    StepCrowd(sinceCrowdStep_);
+    sinceCrowdStep_ = 0.0f;
+}
+
+void NavMeshWorld::StepCrowd(float dt) {
     for (NavAgent* agent : agents_) agent->BeforeCrowdUpdate();
+    crowdSlots_.clear();
+    for (const NavAgent* agent : agents_)
+        if (agent->IsOnNavMesh()) crowdSlots_.push_back(agent->crowdIndex_);
+    // Agents standing alone sit the update out: it would leave them as they are.
+    parking_.Park(*crowd_, crowdSlots_, dt);
     crowd_->update(dt, nullptr);
+    parking_.Unpark();
     for (NavAgent* agent : agents_) agent->AfterCrowdUpdate(dt);
 }
 

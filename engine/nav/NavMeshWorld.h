@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/nav/CrowdParking.h"
 #include "engine/nav/DetourHandles.h"
 #include "engine/nav/NavBakeInput.h"
 #include "engine/nav/NavBakeResult.h"
@@ -16,8 +17,9 @@ class Scene;
 class NavAgent;
 
 // The scene's walkable mesh and the crowd that walks its agents. Bake once the town is laid
-// out; agents enabled earlier join the crowd then. The crowd steps once per frame before the
-// components' frame ticks, and each agent then carries its object along.
+// out; agents enabled earlier join the crowd then. The crowd steps before the components'
+// frame ticks, at most 20 times a second (every third frame at 60), and each agent then
+// carries its object along; on the frames between, walkers go on at their velocity.
 class NavMeshWorld : public SceneSystem {
   public:
     explicit NavMeshWorld(Scene& scene);
@@ -58,6 +60,7 @@ class NavMeshWorld : public SceneSystem {
 
   private:
     NavBakeResult Install(BakedNavMesh baked, const NavBakeInput& input);
+    void StepCrowd(float dt);
     std::optional<std::filesystem::path> cacheFolder_;
     bool readCache_ = true;
     std::future<BakedNavMesh> pendingBake_;
@@ -80,5 +83,8 @@ class NavMeshWorld : public SceneSystem {
     glm::vec3 boundsMax_{0.0f};
     int polygonCount_ = 0;
     int maxAgents_ = 0;
+    float sinceCrowdStep_ = 0.0f;
     std::vector<NavAgent*> agents_;  // enabled agents, in the crowd or waiting for a mesh
+    std::vector<int> crowdSlots_;    // this frame's crowd slots of the agents in it
+    CrowdParking parking_;
 };

@@ -21,5 +21,8 @@ NavBakeInput NavigationOf(const BuiltTown& town) {
     // Two cells still cover the agent radius, so agents keep at least as far from walls as
     // they did at 0.4 (0.9 m, was 0.8 m).
     input.cellSize = 0.45f;
+    // A finished town walks some 25 agents at once; the crowd's loops run over every place
+    // each frame, so it keeps room for twice that and a little more, not 128.
+    input.maxAgents = 64;
     return input;
 }

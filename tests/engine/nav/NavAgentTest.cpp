@@ -45,21 +45,45 @@ TEST(NavAgentTest, GoesAroundAnObstacleToItsDestination) {
     EXPECT_EQ(agent.Velocity(), glm::vec3(0.0f));
 }
 
-TEST(NavAgentTest, ResetPathStopsItWhereItStands) {
+// The crowd steps every third frame: the reset comes right after a step or between two.
+class NavAgentResetPathTest : public testing::TestWithParam<int> {};
+
+TEST_P(NavAgentResetPathTest, StopsItWhereItStands) {
+    NavTestScene t;
+    ASSERT_TRUE(t.Bake().Ok());
+    NavAgent& agent = t.AddAgent({-10, 0, 0});
+    agent.SetDestination({10, 0, 0});
+    for (int i = 0; i < GetParam(); ++i) t.scene.Frame(NavTestScene::kFrame);
+    const glm::vec3 stoppedAt = agent.transform().Position();
+    EXPECT_GT(stoppedAt.x, -9.0f);
+    agent.ResetPath();
+    EXPECT_FALSE(agent.HasPath());
+    t.scene.Frame(NavTestScene::kFrame);
+    t.Run(1.0f);
+    EXPECT_LT(glm::distance(agent.transform().Position(), stoppedAt), 1e-4f);
+    EXPECT_EQ(agent.Velocity(), glm::vec3(0.0f));
+    EXPECT_EQ(agent.Destination(), agent.transform().Position());
+}
+
+INSTANTIATE_TEST_SUITE_P(FramesWalked, NavAgentResetPathTest, testing::Values(60, 61, 62));
+
+TEST(NavAgentTest, AWalkerMovesEveryFrame) {
     NavTestScene t;
     ASSERT_TRUE(t.Bake().Ok());
     NavAgent& agent = t.AddAgent({-10, 0, 0});
     agent.SetDestination({10, 0, 0});
     t.Run(1.0f);
-    agent.ResetPath();
-    EXPECT_FALSE(agent.HasPath());
-    t.scene.Frame(NavTestScene::kFrame);
-    const glm::vec3 stoppedAt = agent.transform().Position();
-    EXPECT_GT(stoppedAt.x, -9.0f);
-    t.Run(1.0f);
-    EXPECT_LT(glm::distance(agent.transform().Position(), stoppedAt), 1e-4f);
-    EXPECT_EQ(agent.Velocity(), glm::vec3(0.0f));
-    EXPECT_EQ(agent.Destination(), agent.transform().Position());
+    float shortest = 1.0f, longest = 0.0f;
+    for (int i = 0; i < 20; ++i) {
+        const glm::vec3 before = agent.transform().Position();
+        t.scene.Frame(NavTestScene::kFrame);
+        const float step = FlatDistance(agent.transform().Position(), before);
+        shortest = std::min(shortest, step);
+        longest = std::max(longest, step);
+    }
+    // 3.5 m/s at 60 frames a second, evenly.
+    EXPECT_NEAR(shortest, 3.5f / 60.0f, 0.005f);
+    EXPECT_NEAR(longest, 3.5f / 60.0f, 0.005f);
 }
 
 TEST(NavAgentTest, ResetPathAndTheSameDestinationInOneFrameKeepItGoing) {
@@ -356,4 +380,24 @@ TEST(NavAgentTest, AFullCrowdTurnsAwayTheNextAgentWithALogLine) {
     ASSERT_FALSE(t.scene.GetLog().Lines().empty());
     EXPECT_EQ(t.scene.GetLog().Lines().back(),
               "NavAgent on \"C\" could not join the crowd: all 2 places are taken");
+}
+
+TEST(NavAgentTest, AWalkerGoesRoundAnAgentStandingInItsWay) {
+    NavTestScene t;
+    ASSERT_TRUE(t.Bake().Ok());
+    NavAgent& standing = t.AddAgent({0, 0, 0}, "Standing");
+    NavAgent& walker = t.AddAgent({-10, 0, 0}, "Walker");
+    t.Run(1.0f);
+    const glm::vec3 stand = standing.transform().Position();
+    const glm::vec3 goal(10, 0, 0);
+    walker.SetDestination(goal);
+    float closest = 100.0f;
+    ASSERT_TRUE(t.RunUntil(
+        [&] {
+            closest = std::min(closest, FlatDistance(walker.transform().Position(), stand));
+            return Arrived(walker, goal, 0.3f);
+        },
+        20.0f));
+    EXPECT_GT(closest, 0.8f);  // radii 0.5 each
+    EXPECT_LT(FlatDistance(standing.transform().Position(), stand), 0.3f);
 }
