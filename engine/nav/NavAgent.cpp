@@ -187,7 +187,7 @@ void NavAgent::BeforeCrowdUpdate() {
     PlanCrowdWork();
 }
 
-void NavAgent::AfterCrowdUpdate(float dt) {
+void NavAgent::AfterCrowdUpdate(float dt, float frameTime) {
     if (!IsOnNavMesh()) return;
     const dtCrowdAgent& agent = *world_->Crowd().getAgent(crowdIndex_);
     if (crowdHasTarget_) TrackTarget(agent, dt);
@@ -198,7 +198,7 @@ void NavAgent::AfterCrowdUpdate(float dt) {
         objectPosition_ = transform().Position();
     }
     coasted_ = false;
-    if (updateRotation_) TurnTowardMovement(ToVec(agent.vel), dt);
+    if (updateRotation_) TurnTowardMovement(ToVec(agent.vel), frameTime);
 }
 
 // Between the crowd's steps a walker goes on at its velocity; the next step puts it where the
@@ -212,6 +212,8 @@ void NavAgent::Coast(float dt) {
     transform().SetPosition(here + velocity * dt);
     objectPosition_ = transform().Position();
     coasted_ = true;
+    // The velocity holds till the next step: only a turn still under way goes on.
+    if (updateRotation_ && turning_) TurnTowardMovement(velocity, dt);
 }
 
 void NavAgent::FillParameters(dtCrowdAgentParams& params) const {
@@ -346,13 +348,16 @@ NavPoint NavAgent::SnapTarget(glm::vec3 target) {
     return snappedPoint_;
 }
 
+// A frame's worth of turning, every frame: between the crowd's steps too, so turns stay smooth.
 void NavAgent::TurnTowardMovement(glm::vec3 velocity, float dt) {
+    turning_ = false;
     if (velocity.x * velocity.x + velocity.z * velocity.z < kTurnMinSpeed * kTurnMinSpeed) return;
     const glm::vec3 forward = transform().Forward();
     const float current = glm::degrees(std::atan2(forward.x, forward.z));
     const float target = glm::degrees(std::atan2(velocity.x, velocity.z));
     const float next = TurnYawToward(current, target, angularSpeed_ * dt);
     if (next == current) return;
+    turning_ = true;
     const glm::quat turn = glm::angleAxis(glm::radians(next - current), glm::vec3(0.0f, 1.0f, 0.0f));
     transform().SetRotation(turn * transform().Rotation());
 }

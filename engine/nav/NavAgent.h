@@ -68,7 +68,8 @@ class NavAgent : public Component {
     void JoinCrowd();
     void LeaveCrowd();
     void BeforeCrowdUpdate();
-    void AfterCrowdUpdate(float dt);
+    // dt is the time the crowd's step covered; frameTime that of this frame.
+    void AfterCrowdUpdate(float dt, float frameTime);
     void Coast(float dt);
 
     void FillParameters(dtCrowdAgentParams& params) const;
@@ -97,6 +98,7 @@ class NavAgent : public Component {
     glm::vec3 crowdPosition_{0.0f};   // the crowd's position of the agent at the last sync
     glm::vec3 objectPosition_{0.0f};  // the object's position at the last sync
     bool coasted_ = false;            // carried along since the crowd's last step
+    bool turning_ = false;            // the last turn toward the movement did not reach it
     float stalledTime_ = 0.0f;        // seconds without headway close to the goal
     bool avoids_ = false;             // the crowd samples avoidance in this frame's step
     bool seeksShortcut_ = false;      // the crowd checks for a shortcut in this frame's step

@@ -126,11 +126,11 @@ void NavMeshWorld::FrameStep(float dt) {
         for (NavAgent* agent : agents_) agent->Coast(dt);
         return;
     }
-    StepCrowd(sinceCrowdStep_);
+    StepCrowd(sinceCrowdStep_, dt);
     sinceCrowdStep_ = 0.0f;
 }
 
-void NavMeshWorld::StepCrowd(float dt) {
+void NavMeshWorld::StepCrowd(float dt, float frameTime) {
     for (NavAgent* agent : agents_) agent->BeforeCrowdUpdate();
     crowdSlots_.clear();
     for (const NavAgent* agent : agents_)
@@ -139,7 +139,7 @@ void NavMeshWorld::StepCrowd(float dt) {
     parking_.Park(*crowd_, crowdSlots_, dt);
     crowd_->update(dt, nullptr);
     parking_.Unpark();
-    for (NavAgent* agent : agents_) agent->AfterCrowdUpdate(dt);
+    for (NavAgent* agent : agents_) agent->AfterCrowdUpdate(dt, frameTime);
 }
 
 void NavMeshWorld::Register(NavAgent& agent) {

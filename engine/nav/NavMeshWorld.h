@@ -60,7 +60,7 @@ class NavMeshWorld : public SceneSystem {
 
   private:
     NavBakeResult Install(BakedNavMesh baked, const NavBakeInput& input);
-    void StepCrowd(float dt);
+    void StepCrowd(float dt, float frameTime);
     std::optional<std::filesystem::path> cacheFolder_;
     bool readCache_ = true;
     std::future<BakedNavMesh> pendingBake_;

@@ -180,6 +180,22 @@ TEST(NavAgentTest, TurnsTowardItsMovementAtItsAngularSpeed) {
     EXPECT_NEAR(agent.transform().Up().y, 1.0f, 1e-4f);
 }
 
+// The crowd steers a few times a second; the turn goes on every frame in between, evenly.
+TEST(NavAgentTest, TurnsAFrameAtATime) {
+    NavTestScene t;
+    ASSERT_TRUE(t.Bake().Ok());
+    NavAgent& agent = t.AddAgent({-10, 0, 0});
+    agent.SetAngularSpeed(90.0f);
+    agent.SetDestination({10, 0, 0});
+    t.Run(0.2f);
+    for (int i = 0; i < 20; ++i) {
+        SCOPED_TRACE(i);
+        const float before = YawOf(agent.transform());
+        t.scene.Frame(NavTestScene::kFrame);
+        EXPECT_NEAR(YawOf(agent.transform()) - before, 90.0f / 60.0f, 0.01f);
+    }
+}
+
 TEST(NavAgentTest, KeepsItsFacingWithUpdateRotationOff) {
     NavTestScene t;
     ASSERT_TRUE(t.Bake().Ok());
