@@ -85,7 +85,31 @@ void Predict(btRigidBody& body, btScalar timeStep) {
 }
 }  // namespace
 
+SleepAwareDynamicsWorld::SleepAwareDynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* pairCache,
+                                                 btConstraintSolver* constraintSolver,
+                                                 btCollisionConfiguration* collisionConfiguration)
+    : btDiscreteDynamicsWorld(dispatcher, pairCache, constraintSolver, collisionConfiguration) {
+    // Bullet's own manager is made by its constructor; ours takes its place before any step.
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+    m_islandManager = &islands_;
+    m_ownsIslandManager = false;
+}
+
+SleepAwareDynamicsWorld::~SleepAwareDynamicsWorld() = default;
+
+void SleepAwareDynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
+    btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
+    islands_.ObjectsChanged();
+}
+
+void SleepAwareDynamicsWorld::removeCollisionObject(btCollisionObject* object) {
+    btDiscreteDynamicsWorld::removeCollisionObject(object);
+    islands_.ObjectsChanged();
+}
+
 void SleepAwareDynamicsWorld::removeRigidBody(btRigidBody* body) {
+    islands_.ObjectsChanged();
     std::erase(predictedAwake_, body);
     body->setUserIndex2(kNotStill);
     body->setUserIndex3(kNotFiled);

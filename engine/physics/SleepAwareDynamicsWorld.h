@@ -2,6 +2,8 @@
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <vector>
 
+#include "engine/physics/MovingIslandManager.h"
+
 // Bullet's world without its per-step visits to bodies that cannot change: a town keeps dozens
 // of pick-ups asleep on the ground, and Bullet predicts each of them every step all the same.
 // Everything the simulation and the game read comes out as Bullet's own step makes it; only
@@ -11,8 +13,14 @@
 // front of the step's list then, as Bullet's does when the bounds are the ones filed.
 class SleepAwareDynamicsWorld final : public btDiscreteDynamicsWorld {
   public:
-    using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+    SleepAwareDynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* pairCache,
+                            btConstraintSolver* constraintSolver,
+                            btCollisionConfiguration* collisionConfiguration);
+    ~SleepAwareDynamicsWorld() override;
 
+    void addCollisionObject(btCollisionObject* object, int group, int mask) override;
+    using btDiscreteDynamicsWorld::addCollisionObject;
+    void removeCollisionObject(btCollisionObject* object) override;
     void removeRigidBody(btRigidBody* body) override;
     // Files the body's bounds at its present pose, as Bullet's updateSingleAabb; the step
     // takes them as they are unless the body moves again before it without being refiled.
@@ -29,6 +37,7 @@ class SleepAwareDynamicsWorld final : public btDiscreteDynamicsWorld {
     void createPredictiveContacts(btScalar timeStep) override;
 
   private:
+    MovingIslandManager islands_;
     // Dynamic bodies that were awake when the last step predicted their motion.
     std::vector<btRigidBody*> predictedAwake_;
     // Bodies refiled since the step last filed bounds carry this in their third user index.

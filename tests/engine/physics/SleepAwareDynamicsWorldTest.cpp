@@ -124,7 +124,7 @@ bool SameBits(const btTransform& a, const btTransform& b) {
 }
 
 // Whatever the step reads of a body comes out bit for bit as in Bullet's own world: poses,
-// the swept pose that bounds include, speeds, sleep, and the broadphase bounds.
+// the swept pose that bounds include, speeds, sleep, islands, and the broadphase bounds.
 // The kinematic pusher is moved with or without its bounds filed straight away.
 class SleepAwareDynamicsWorldTest : public testing::TestWithParam<std::tuple<bool, bool>> {};
 
@@ -147,6 +147,8 @@ TEST_P(SleepAwareDynamicsWorldTest, StepsExactlyAsBulletsOwnWorld) {
             ASSERT_EQ(a.getActivationState(), b.getActivationState());
             ASSERT_TRUE(SameBits(a.getWorldTransform(), b.getWorldTransform()));
             ASSERT_EQ(a.getHitFraction(), b.getHitFraction());
+            ASSERT_EQ(a.getIslandTag(), b.getIslandTag());
+            ASSERT_EQ(a.getCompanionId(), b.getCompanionId());
             // A trigger's speed and swept pose feed nothing: it has no contacts, and it is kept awake.
             if (a.hasContactResponse()) {
                 ASSERT_TRUE(SameBits(a.getInterpolationWorldTransform(), b.getInterpolationWorldTransform()));
