@@ -154,6 +154,14 @@ void Collider::Attach(Mode mode, RigidBody* rigidBody) {
 }
 
 void Collider::ReadPose() {
+    if (SitsOnBodyObject()) {
+        // At its scaled centre, unturned. Worked out through the world pose, rounding would
+        // shift it a little with most moves of the body, and each shift would make the body's
+        // contacts start afresh.
+        syncedPosition_ = syncedScale_ * center_;
+        syncedRotation_ = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
+        return;
+    }
     const Transform& t = transform();
     syncedPosition_ = t.TransformPoint(center_);
     syncedRotation_ = t.Rotation();
@@ -162,6 +170,10 @@ void Collider::ReadPose() {
     const glm::quat toBody = glm::inverse(bodyTransform.Rotation());
     syncedPosition_ = toBody * (syncedPosition_ - bodyTransform.Position());
     syncedRotation_ = glm::normalize(toBody * syncedRotation_);
+}
+
+bool Collider::SitsOnBodyObject() const {
+    return mode_ == Mode::Part && &attached_->gameObject() == &gameObject();
 }
 
 void Collider::PrepareOwnBody() {
@@ -200,6 +212,8 @@ void Collider::SyncMoved() {
         Rebuild();
         return;
     }
+    // Its place in the body follows from its scale and centre alone.
+    if (SitsOnBodyObject()) return;
     const glm::vec3 oldPosition = syncedPosition_;
     const glm::quat oldRotation = syncedRotation_;
     ReadPose();

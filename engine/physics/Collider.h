@@ -72,6 +72,8 @@ class Collider : public Component, private TransformListener {
     void Attach(Mode mode, RigidBody* rigidBody);
     void PrepareOwnBody();
     void ReadPose();
+    // A solid part on its rigid body's own object.
+    bool SitsOnBodyObject() const;
     // The world's handling of a queued transform change.
     void SyncMoved();
     void Forget();
