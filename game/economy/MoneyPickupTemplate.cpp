@@ -27,6 +27,7 @@ GameObject& Build(Scene& scene, Transform& parent, const LookLibraries& librarie
     coin.transform().SetLocalScale(kCoinSize);
     ShowMesh(coin, libraries.meshes.Get("Cylinder"), {libraries.materials.Get("Gold")});
 
+    money.SetLayer(GameLayers::Coins);
     BoxCollider& body = money.AddComponent<BoxCollider>(kCoinSize);
     // The attraction zone sits on its own object on the Money layer, which meets only the rider:
     // a hundred loose coins then cost nothing against each other or the town.

@@ -15,6 +15,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/MeshShapes.h"
 #include "engine/scene/Scene.h"
+#include "game/core/GameLayers.h"
 #include "game/core/PrefabFactory.h"
 #include "game/core/PrefabIds.h"
 #include "game/data/Constants.h"
@@ -165,6 +166,7 @@ NavAgent& AddAgent(GameObject& guest) {
 }
 
 RigidBody& AddBody(GameObject& guest) {
+    guest.SetLayer(GameLayers::Walkers);
     guest.AddComponent<CapsuleCollider>(kBodyRadius, kBodyHeight, CapsuleDirection::Y,
                                         glm::vec3(0.0f, kBodyHeight * 0.5f, 0.0f));
     // The agent moves the guest; a kinematic body follows it and meets the counter's zone.

@@ -11,6 +11,7 @@
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/scene/Scene.h"
+#include "game/core/GameLayers.h"
 #include "game/core/PrefabFactory.h"
 #include "game/stacking/Stacker.h"
 #include "game/staff/CourierAnimatorBase.h"
@@ -89,6 +90,7 @@ void AddAgent(GameObject& courier) {
 
 // Kinematic: the agent moves the courier, the body only carries it into the zones.
 BoxCollider& AddBody(GameObject& courier) {
+    courier.SetLayer(GameLayers::Walkers);
     RigidBody& body = courier.AddComponent<RigidBody>(1.0f);
     body.SetKinematic(true);
     body.SetUseGravity(false);

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/core/GameLayers.h"
 #include "game/core/LevelManager.h"
 #include "game/core/OPrefabInfo.h"
 #include "game/core/PoolManager.h"
+#include "game/core/PrefabIds.h"
 #include "game/economy/MoneyBurst.h"
 #include "tests/game/GameFixture.h"
 
@@ -86,4 +88,32 @@ TEST_F(MoneyBurstTest, APickUpHasASolidColliderATriggerZoneAndADynamicBody) {
     const auto zone = std::ranges::find_if(colliders, [](const Collider* c) { return c->IsTrigger(); });
     EXPECT_EQ((*zone)->Layer(), GameLayers::Money);
     EXPECT_FALSE(Body(money).IsKinematic());
+}
+
+// Couriers and picnic guests walk through the money lying where it was paid; kicked about by
+// them, a heap of coins would never come to rest.
+TEST_F(MoneyBurstTest, WalkersPassThroughMoneyLyingOnTheGround) {
+    for (const int walker : {PrefabIds::PicnicCustomerA, PrefabIds::Courier}) {
+        SCOPED_TRACE(walker);
+        GameObject& ground = GetScene().CreateObject("Ground", Level().LevelParent());
+        ground.transform().SetPosition(kPayer - glm::vec3(0, 3, 0));
+        ground.AddComponent<BoxCollider>(glm::vec3(20, 1, 20));
+        OPrefabInfo& money = *Burst(1).front();
+        StepSeconds(5);
+        const glm::vec3 resting = money.transform().Position();
+        ASSERT_LT(resting.y, kPayer.y - 2.0f) << "the pick-up lies on the ground";
+
+        OPrefabInfo& person = Pool().GetFromPool(walker);
+        person.gameObject().SetActive(true);
+        person.transform().SetParent(Level().LevelParent());
+        const glm::vec3 from = glm::vec3(resting.x - 3, kPayer.y - 2.5f, resting.z);
+        for (int frame = 0; frame <= 120; ++frame) {
+            person.transform().SetPosition(from + glm::vec3(0.05f * frame, 0, 0));
+            Step();
+        }
+        EXPECT_LT(glm::distance(money.transform().Position(), resting), 1e-3f);
+        person.gameObject().SetActive(false);
+        GetScene().Destroy(ground);
+        Step();
+    }
 }
