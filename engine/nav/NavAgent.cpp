@@ -168,6 +168,7 @@ void NavAgent::JoinCrowd() {
     objectPosition_ = here;
     crowdHasTarget_ = false;
     hasSnappedTarget_ = false;
+    wallsStandIn_ = false;
     // After a new bake the old destination's polygon is gone: find it on the new mesh.
     if (state_ != PathState::None) destination_ = *world_->Snap(destination_.position);
 }
@@ -185,6 +186,7 @@ void NavAgent::BeforeCrowdUpdate() {
     if (glm::distance(here, objectPosition_) > kMoveTolerance) FollowExternalMove(here);
     SyncTarget();
     PlanCrowdWork();
+    KeepWalls();
 }
 
 void NavAgent::AfterCrowdUpdate(float dt, float frameTime) {
@@ -249,6 +251,7 @@ void NavAgent::PlaceAt(const NavPoint& point) {
     dtCrowdAgentParams params{};
     FillParameters(params);
     crowdIndex_ = crowd.addAgent(&point.position.x, &params);  // the slot just freed is there
+    wallsStandIn_ = false;
     crowdPosition_ = ToVec(crowd.getAgent(crowdIndex_)->npos);
     if (state_ == PathState::Arrived) state_ = PathState::Moving;
 }
@@ -307,6 +310,30 @@ void NavAgent::PlanCrowdWork() {
     ApplyParameters();
 }
 
+// The crowd looks up the walls around an agent (a search of the polygons within its query
+// range) whenever it has gone a quarter of that range, but reads them only to avoid others.
+// An agent that does not avoid in this step gets a stand-in centred where the crowd would
+// have looked, at the cost of one polygon, and the crowd takes it as fresh; when the agent
+// comes to avoid, the walls are looked up from that same place, as the crowd would have had
+// them. The mesh does not change under the crowd, so the walls stay valid as it would see them.
+void NavAgent::KeepWalls() {
+    dtCrowdAgent& agent = *world_->Crowd().getEditableAgent(crowdIndex_);
+    if (agent.state != DT_CROWDAGENT_STATE_WALKING) return;
+    const float range = agent.params.collisionQueryRange;
+    const dtQueryFilter* filter = world_->Crowd().getFilter(agent.params.queryFilterType);
+    if (avoids_) {
+        if (wallsStandIn_)
+            agent.boundary.update(static_cast<dtPolyRef>(wallsAt_.polygon), &wallsAt_.position.x, range,
+                                  &world_->Query(), filter);
+        wallsStandIn_ = false;
+        return;
+    }
+    if (dtVdist2DSqr(agent.npos, agent.boundary.getCenter()) <= dtSqr(range * 0.25f)) return;
+    wallsAt_ = {agent.corridor.getFirstPoly(), ToVec(agent.npos)};
+    agent.boundary.update(agent.corridor.getFirstPoly(), agent.npos, 0.0f, &world_->Query(), filter);
+    wallsStandIn_ = true;
+}
+
 // Arrival ends the walk. An unreachable destination leaves a path to the closest reachable
 // point, so the agent arrives there and stays: the crowd does not retry for ever.
 void NavAgent::TrackTarget(const dtCrowdAgent& agent, float dt) {
@@ -354,8 +381,12 @@ void NavAgent::TurnTowardMovement(glm::vec3 velocity, float dt) {
     if (velocity.x * velocity.x + velocity.z * velocity.z < kTurnMinSpeed * kTurnMinSpeed) return;
     const glm::vec3 forward = transform().Forward();
     const float current = glm::degrees(std::atan2(forward.x, forward.z));
-    const float target = glm::degrees(std::atan2(velocity.x, velocity.z));
-    const float next = TurnYawToward(current, target, angularSpeed_ * dt);
+    // Between the crowd's steps the velocity holds: so does its heading.
+    if (velocity != headingOf_) {
+        headingOf_ = velocity;
+        heading_ = glm::degrees(std::atan2(velocity.x, velocity.z));
+    }
+    const float next = TurnYawToward(current, heading_, angularSpeed_ * dt);
     if (next == current) return;
     turning_ = true;
     const glm::quat turn = glm::angleAxis(glm::radians(next - current), glm::vec3(0.0f, 1.0f, 0.0f));

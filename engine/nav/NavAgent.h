@@ -78,6 +78,7 @@ class NavAgent : public Component {
     void FollowExternalMove(glm::vec3 position);
     void SyncTarget();
     void PlanCrowdWork();
+    void KeepWalls();
     void TrackTarget(const dtCrowdAgent& agent, float dt);
     void Halt();
     void TurnTowardMovement(glm::vec3 velocity, float dt);
@@ -99,10 +100,16 @@ class NavAgent : public Component {
     glm::vec3 objectPosition_{0.0f};  // the object's position at the last sync
     bool coasted_ = false;            // carried along since the crowd's last step
     bool turning_ = false;            // the last turn toward the movement did not reach it
+    glm::vec3 headingOf_{0.0f};       // the velocity whose heading was last worked out
+    float heading_ = 0.0f;            // its heading in degrees
     float stalledTime_ = 0.0f;        // seconds without headway close to the goal
     bool avoids_ = false;             // the crowd samples avoidance in this frame's step
     bool seeksShortcut_ = false;      // the crowd checks for a shortcut in this frame's step
     int shortcutCountdown_ = 0;       // frames until it checks again
+    // The crowd holds a stand-in for the walls around the agent; the real ones are those
+    // around wallsAt_.
+    bool wallsStandIn_ = false;
+    NavPoint wallsAt_;
 
     float speed_ = 3.5f;
     float angularSpeed_ = 120.0f;
