@@ -228,7 +228,8 @@ void NavAgent::FillParameters(dtCrowdAgentParams& params) const {
     params.pathOptimizationRange = reach * 30.0f;
     // No separation: it keeps agents with a shared goal from ever reaching it.
     params.separationWeight = 0.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS;
+    if (optimizesPath_) params.updateFlags |= DT_CROWD_OPTIMIZE_TOPO;
     if (seeksShortcut_) params.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
     if (avoids_) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     params.obstacleAvoidanceType = 0;
@@ -269,6 +270,7 @@ void NavAgent::FollowExternalMove(glm::vec3 position) {
                                 world_->Crowd().getFilter(agent.params.queryFilterType));
     dtVcopy(agent.npos, agent.corridor.getPos());
     crowdPosition_ = ToVec(agent.npos);
+    pathBent_ = true;
 }
 
 // Tells the crowd what the agent wants now. Commands only change the agent's own state, so
@@ -292,21 +294,26 @@ void NavAgent::SyncTarget() {
     crowdHasTarget_ = true;
     crowdTarget_ = destination_;
     stalledTime_ = 0.0f;
+    pathBent_ = false;
 }
 
 // Only a walking agent needs the crowd's costlier work. Avoidance, the most of a step: a
 // standing agent would pick standing still anyway (others steer round it, and the crowd
 // still pushes apart those who touch), and with no other agent in reach its path already
 // keeps its radius from every wall. A shortcut past the next corner is looked for on a
-// walk's first frame and every kShortcutInterval after.
+// walk's first frame and every kShortcutInterval after. A corridor planned in one piece is
+// already the shortest way: the crowd re-plans it now and then only once it may have bent.
 void NavAgent::PlanCrowdWork() {
     const bool avoid = crowdHasTarget_ && world_->Crowd().getAgent(crowdIndex_)->nneis > 0;
     shortcutCountdown_ = crowdHasTarget_ ? shortcutCountdown_ - 1 : 0;
     const bool seek = crowdHasTarget_ && shortcutCountdown_ <= 0;
     if (seek) shortcutCountdown_ = kShortcutInterval;
-    if (avoid == avoids_ && seek == seeksShortcut_) return;
+    pathBent_ = pathBent_ || avoid;
+    const bool optimize = crowdHasTarget_ && pathBent_;
+    if (avoid == avoids_ && seek == seeksShortcut_ && optimize == optimizesPath_) return;
     avoids_ = avoid;
     seeksShortcut_ = seek;
+    optimizesPath_ = optimize;
     ApplyParameters();
 }
 
@@ -342,6 +349,9 @@ void NavAgent::TrackTarget(const dtCrowdAgent& agent, float dt) {
         Halt();
         return;
     }
+    if (agent.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+        agent.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH)
+        pathBent_ = true;
     if (agent.targetState != DT_CROWDAGENT_TARGET_VALID) return;
     const float remaining = PathLength(agent);
     // Avoidance keeps an agent a little off the mesh's edge, and others can stand on its

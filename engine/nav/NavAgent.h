@@ -106,6 +106,10 @@ class NavAgent : public Component {
     bool avoids_ = false;             // the crowd samples avoidance in this frame's step
     bool seeksShortcut_ = false;      // the crowd checks for a shortcut in this frame's step
     int shortcutCountdown_ = 0;       // frames until it checks again
+    // Its corridor may have left the shortest way since it was planned (it avoided others, was
+    // moved from outside, or its path came in pieces): the crowd re-plans it now and then.
+    bool pathBent_ = false;
+    bool optimizesPath_ = false;  // the crowd re-plans the corridor in this frame's step
     // The crowd holds a stand-in for the walls around the agent; the real ones are those
     // around wallsAt_.
     bool wallsStandIn_ = false;
