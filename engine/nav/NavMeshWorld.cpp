@@ -18,9 +18,6 @@ namespace {
 constexpr int kQueryNodes = 2048;
 // Most snaps find the mesh this close; farther points get a search over the whole mesh.
 constexpr float kSnapReach = 4.0f;
-// Most points lie on the mesh or just over it, and a box this small finds their nearest
-// polygon at a fraction of the cost of the one above.
-constexpr float kNearReach = 1.0f;
 // The crowd steps at most this often. Its step is most of a frame's navigation work, and
 // steering 20 times a second walks the same ways at the town's walking speeds (a step is a
 // fifth of a metre at most); the frames between carry walkers along their velocity, so they
@@ -54,18 +51,6 @@ BakedNavMesh BakeOrLoad(const NavBakeInput& input, const std::optional<std::file
     BakedNavMesh baked = NavMeshBaker::Bake(input);
     if (baked.result.Ok()) cache.Store(key, baked.tile);
     return baked;
-}
-
-// How close the near box's nearest point must be for the wide box to find the same. The
-// search ranks a polygon right below or above the point by its height beyond climbing reach,
-// others by their distance; a polygon outside the near box ranks farther than the near reach
-// less the climb, so a point found well within that is the first nearest in both searches.
-float SureReachOf(const dtNavMesh& mesh) {
-    float climb = 0.0f;
-    for (int i = 0; i < mesh.getMaxTiles(); ++i)
-        if (const dtMeshTile* tile = mesh.getTile(i); tile->header)
-            climb = std::max(climb, tile->header->walkableClimb);
-    return 0.5f * (kNearReach - climb);  // none when the climb reaches past the near box
 }
 
 }  // namespace
@@ -114,7 +99,6 @@ NavBakeResult NavMeshWorld::Install(BakedNavMesh baked, const NavBakeInput& inpu
     boundsMax_ = baked.boundsMax;
     polygonCount_ = baked.result.polygonCount;
     maxAgents_ = input.maxAgents;
-    nearSure_ = SureReachOf(*mesh_);
     for (NavAgent* agent : agents_) agent->JoinCrowd();
     return baked.result;
 }
@@ -170,9 +154,6 @@ void NavMeshWorld::Unregister(NavAgent& agent) {
 
 std::optional<NavPoint> NavMeshWorld::Snap(glm::vec3 point) const {
     if (!IsBaked()) return std::nullopt;
-    if (const auto near = NearestWithin(point, glm::vec3(kNearReach));
-        near && glm::distance(near->position, point) <= nearSure_)
-        return near;
     const auto near = NearestWithin(point, glm::vec3(kSnapReach));
     if (near && glm::distance(near->position, point) <= kSnapReach) return near;
     // Far off the mesh or deep inside a wide obstacle: a box around the point that reaches

@@ -83,7 +83,6 @@ class NavMeshWorld : public SceneSystem {
     glm::vec3 boundsMax_{0.0f};
     int polygonCount_ = 0;
     int maxAgents_ = 0;
-    float nearSure_ = -1.0f;  // a snap in the near box closer than this needs no wider search
     float sinceCrowdStep_ = 0.0f;
     std::vector<NavAgent*> agents_;  // enabled agents, in the crowd or waiting for a mesh
     std::vector<int> crowdSlots_;    // this frame's crowd slots of the agents in it

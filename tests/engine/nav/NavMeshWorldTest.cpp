@@ -137,26 +137,3 @@ TEST(NavMeshWorldTest, ABakeBegunOnAWorkerIsInstalledWhenFinished) {
     EXPECT_TRUE(t.world.IsBaked());
     EXPECT_TRUE(agent.IsOnNavMesh());
 }
-
-// A snap tries a small box first: wherever the wide box finds the mesh, the answer must be
-// the wide box's to the bit, beside walls, at steps within and beyond climbing height.
-TEST(NavMeshWorldTest, SnapsAsTheWideSearchWould) {
-    NavTestScene t;
-    NavBakeInput input = NavTestScene::Ground(12.0f, {{glm::vec3(-4, 0, 3), glm::vec3(2, 1, 1), 30.0f}});
-    input.ground.push_back({glm::vec3(5, 0.2f, -5), glm::vec3(3, 0.2f, 3), 0.0f});   // a step up
-    input.ground.push_back({glm::vec3(-6, 1.5f, -6), glm::vec3(3, 0.2f, 3), 0.0f});  // a deck
-    ASSERT_TRUE(t.world.Bake(input).Ok());
-    int compared = 0;
-    for (float x = -13.0f; x <= 13.0f; x += 0.37f)
-        for (float z = -13.0f; z <= 13.0f; z += 0.41f)
-            for (const float y : {-0.6f, 0.0f, 0.3f, 0.45f, 1.2f, 1.75f, 2.6f}) {
-                const glm::vec3 point(x, y, z);
-                const auto wide = t.world.SamplePosition(point, 4.0f);
-                if (!wide) continue;
-                const auto snapped = t.world.FindNearest(point);
-                ASSERT_TRUE(snapped);
-                ASSERT_EQ(*snapped, *wide) << point.x << " " << point.y << " " << point.z;
-                ++compared;
-            }
-    EXPECT_GT(compared, 10000);
-}
