@@ -34,6 +34,9 @@ constexpr float kStallTime = 0.25f;
 // Frames between the crowd's checks for a shortcut past the next corner. A raycast each frame
 // was a large share of a walking agent's step; a few frames late, the shortcut is the same.
 constexpr int kShortcutInterval = 6;
+// Rotations this close (a tenth of a degree) count as the same: a rotation set on an object
+// with a parent reads back a few rounding steps off.
+constexpr float kSameRotation = 1.0f - 1e-6f;
 
 glm::vec3 ToVec(const float* v) {
     return {v[0], v[1], v[2]};
@@ -386,19 +389,26 @@ NavPoint NavAgent::SnapTarget(glm::vec3 target) {
 }
 
 // A frame's worth of turning, every frame: between the crowd's steps too, so turns stay smooth.
+// While the object keeps the rotation the agent left it at, the yaw it turned to holds: only
+// a turn from outside has it worked out from the rotation again.
 void NavAgent::TurnTowardMovement(glm::vec3 velocity, float dt) {
     turning_ = false;
     if (velocity.x * velocity.x + velocity.z * velocity.z < kTurnMinSpeed * kTurnMinSpeed) return;
-    const glm::vec3 forward = transform().Forward();
-    const float current = glm::degrees(std::atan2(forward.x, forward.z));
     // Between the crowd's steps the velocity holds: so does its heading.
     if (velocity != headingOf_) {
         headingOf_ = velocity;
         heading_ = glm::degrees(std::atan2(velocity.x, velocity.z));
     }
-    const float next = TurnYawToward(current, heading_, angularSpeed_ * dt);
-    if (next == current) return;
+    const glm::quat rotation = transform().Rotation();
+    if (std::abs(glm::dot(rotation, turnedTo_)) < kSameRotation) {
+        const glm::vec3 forward = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+        yaw_ = glm::degrees(std::atan2(forward.x, forward.z));
+        turnedTo_ = rotation;
+    }
+    const float next = TurnYawToward(yaw_, heading_, angularSpeed_ * dt);
+    if (next == yaw_) return;
     turning_ = true;
-    const glm::quat turn = glm::angleAxis(glm::radians(next - current), glm::vec3(0.0f, 1.0f, 0.0f));
-    transform().SetRotation(turn * transform().Rotation());
+    turnedTo_ = glm::angleAxis(glm::radians(next - yaw_), glm::vec3(0.0f, 1.0f, 0.0f)) * rotation;
+    yaw_ = next;
+    transform().SetRotation(turnedTo_);
 }
