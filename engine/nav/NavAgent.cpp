@@ -34,6 +34,9 @@ constexpr float kStallTime = 0.25f;
 // Frames between the crowd's checks for a shortcut past the next corner. A raycast each frame
 // was a large share of a walking agent's step; a few frames late, the shortcut is the same.
 constexpr int kShortcutInterval = 6;
+// Rotations this close (a tenth of a degree) count as the same: a rotation set on an object
+// with a parent reads back a few rounding steps off.
+constexpr float kSameRotation = 1.0f - 1e-6f;
 
 glm::vec3 ToVec(const float* v) {
     return {v[0], v[1], v[2]};
@@ -168,6 +171,7 @@ void NavAgent::JoinCrowd() {
     objectPosition_ = here;
     crowdHasTarget_ = false;
     hasSnappedTarget_ = false;
+    wallsStandIn_ = false;
     // After a new bake the old destination's polygon is gone: find it on the new mesh.
     if (state_ != PathState::None) destination_ = *world_->Snap(destination_.position);
 }
@@ -185,6 +189,7 @@ void NavAgent::BeforeCrowdUpdate() {
     if (glm::distance(here, objectPosition_) > kMoveTolerance) FollowExternalMove(here);
     SyncTarget();
     PlanCrowdWork();
+    KeepWalls();
 }
 
 void NavAgent::AfterCrowdUpdate(float dt, float frameTime) {
@@ -226,7 +231,8 @@ void NavAgent::FillParameters(dtCrowdAgentParams& params) const {
     params.pathOptimizationRange = reach * 30.0f;
     // No separation: it keeps agents with a shared goal from ever reaching it.
     params.separationWeight = 0.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
+    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS;
+    if (optimizesPath_) params.updateFlags |= DT_CROWD_OPTIMIZE_TOPO;
     if (seeksShortcut_) params.updateFlags |= DT_CROWD_OPTIMIZE_VIS;
     if (avoids_) params.updateFlags |= DT_CROWD_OBSTACLE_AVOIDANCE;
     params.obstacleAvoidanceType = 0;
@@ -249,6 +255,7 @@ void NavAgent::PlaceAt(const NavPoint& point) {
     dtCrowdAgentParams params{};
     FillParameters(params);
     crowdIndex_ = crowd.addAgent(&point.position.x, &params);  // the slot just freed is there
+    wallsStandIn_ = false;
     crowdPosition_ = ToVec(crowd.getAgent(crowdIndex_)->npos);
     if (state_ == PathState::Arrived) state_ = PathState::Moving;
 }
@@ -266,6 +273,7 @@ void NavAgent::FollowExternalMove(glm::vec3 position) {
                                 world_->Crowd().getFilter(agent.params.queryFilterType));
     dtVcopy(agent.npos, agent.corridor.getPos());
     crowdPosition_ = ToVec(agent.npos);
+    pathBent_ = true;
 }
 
 // Tells the crowd what the agent wants now. Commands only change the agent's own state, so
@@ -289,22 +297,51 @@ void NavAgent::SyncTarget() {
     crowdHasTarget_ = true;
     crowdTarget_ = destination_;
     stalledTime_ = 0.0f;
+    pathBent_ = false;
 }
 
 // Only a walking agent needs the crowd's costlier work. Avoidance, the most of a step: a
 // standing agent would pick standing still anyway (others steer round it, and the crowd
 // still pushes apart those who touch), and with no other agent in reach its path already
 // keeps its radius from every wall. A shortcut past the next corner is looked for on a
-// walk's first frame and every kShortcutInterval after.
+// walk's first frame and every kShortcutInterval after. A corridor planned in one piece is
+// already the shortest way: the crowd re-plans it now and then only once it may have bent.
 void NavAgent::PlanCrowdWork() {
     const bool avoid = crowdHasTarget_ && world_->Crowd().getAgent(crowdIndex_)->nneis > 0;
     shortcutCountdown_ = crowdHasTarget_ ? shortcutCountdown_ - 1 : 0;
     const bool seek = crowdHasTarget_ && shortcutCountdown_ <= 0;
     if (seek) shortcutCountdown_ = kShortcutInterval;
-    if (avoid == avoids_ && seek == seeksShortcut_) return;
+    pathBent_ = pathBent_ || avoid;
+    const bool optimize = crowdHasTarget_ && pathBent_;
+    if (avoid == avoids_ && seek == seeksShortcut_ && optimize == optimizesPath_) return;
     avoids_ = avoid;
     seeksShortcut_ = seek;
+    optimizesPath_ = optimize;
     ApplyParameters();
+}
+
+// The crowd looks up the walls around an agent (a search of the polygons within its query
+// range) whenever it has gone a quarter of that range, but reads them only to avoid others.
+// An agent that does not avoid in this step gets a stand-in centred where the crowd would
+// have looked, at the cost of one polygon, and the crowd takes it as fresh; when the agent
+// comes to avoid, the walls are looked up from that same place, as the crowd would have had
+// them. The mesh does not change under the crowd, so the walls stay valid as it would see them.
+void NavAgent::KeepWalls() {
+    dtCrowdAgent& agent = *world_->Crowd().getEditableAgent(crowdIndex_);
+    if (agent.state != DT_CROWDAGENT_STATE_WALKING) return;
+    const float range = agent.params.collisionQueryRange;
+    const dtQueryFilter* filter = world_->Crowd().getFilter(agent.params.queryFilterType);
+    if (avoids_) {
+        if (wallsStandIn_)
+            agent.boundary.update(static_cast<dtPolyRef>(wallsAt_.polygon), &wallsAt_.position.x, range,
+                                  &world_->Query(), filter);
+        wallsStandIn_ = false;
+        return;
+    }
+    if (dtVdist2DSqr(agent.npos, agent.boundary.getCenter()) <= dtSqr(range * 0.25f)) return;
+    wallsAt_ = {agent.corridor.getFirstPoly(), ToVec(agent.npos)};
+    agent.boundary.update(agent.corridor.getFirstPoly(), agent.npos, 0.0f, &world_->Query(), filter);
+    wallsStandIn_ = true;
 }
 
 // Arrival ends the walk. An unreachable destination leaves a path to the closest reachable
@@ -315,6 +352,9 @@ void NavAgent::TrackTarget(const dtCrowdAgent& agent, float dt) {
         Halt();
         return;
     }
+    if (agent.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_QUEUE ||
+        agent.targetState == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH)
+        pathBent_ = true;
     if (agent.targetState != DT_CROWDAGENT_TARGET_VALID) return;
     const float remaining = PathLength(agent);
     // Avoidance keeps an agent a little off the mesh's edge, and others can stand on its
@@ -349,15 +389,26 @@ NavPoint NavAgent::SnapTarget(glm::vec3 target) {
 }
 
 // A frame's worth of turning, every frame: between the crowd's steps too, so turns stay smooth.
+// While the object keeps the rotation the agent left it at, the yaw it turned to holds: only
+// a turn from outside has it worked out from the rotation again.
 void NavAgent::TurnTowardMovement(glm::vec3 velocity, float dt) {
     turning_ = false;
     if (velocity.x * velocity.x + velocity.z * velocity.z < kTurnMinSpeed * kTurnMinSpeed) return;
-    const glm::vec3 forward = transform().Forward();
-    const float current = glm::degrees(std::atan2(forward.x, forward.z));
-    const float target = glm::degrees(std::atan2(velocity.x, velocity.z));
-    const float next = TurnYawToward(current, target, angularSpeed_ * dt);
-    if (next == current) return;
+    // Between the crowd's steps the velocity holds: so does its heading.
+    if (velocity != headingOf_) {
+        headingOf_ = velocity;
+        heading_ = glm::degrees(std::atan2(velocity.x, velocity.z));
+    }
+    const glm::quat rotation = transform().Rotation();
+    if (std::abs(glm::dot(rotation, turnedTo_)) < kSameRotation) {
+        const glm::vec3 forward = rotation * glm::vec3(0.0f, 0.0f, 1.0f);
+        yaw_ = glm::degrees(std::atan2(forward.x, forward.z));
+        turnedTo_ = rotation;
+    }
+    const float next = TurnYawToward(yaw_, heading_, angularSpeed_ * dt);
+    if (next == yaw_) return;
     turning_ = true;
-    const glm::quat turn = glm::angleAxis(glm::radians(next - current), glm::vec3(0.0f, 1.0f, 0.0f));
-    transform().SetRotation(turn * transform().Rotation());
+    turnedTo_ = glm::angleAxis(glm::radians(next - yaw_), glm::vec3(0.0f, 1.0f, 0.0f)) * rotation;
+    yaw_ = next;
+    transform().SetRotation(turnedTo_);
 }

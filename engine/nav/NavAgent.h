@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/nav/NavPoint.h"
@@ -78,6 +79,7 @@ class NavAgent : public Component {
     void FollowExternalMove(glm::vec3 position);
     void SyncTarget();
     void PlanCrowdWork();
+    void KeepWalls();
     void TrackTarget(const dtCrowdAgent& agent, float dt);
     void Halt();
     void TurnTowardMovement(glm::vec3 velocity, float dt);
@@ -95,14 +97,26 @@ class NavAgent : public Component {
     bool stopped_ = false;
     bool crowdHasTarget_ = false;  // the crowd was asked to walk to crowdTarget_
     NavPoint crowdTarget_;
-    glm::vec3 crowdPosition_{0.0f};   // the crowd's position of the agent at the last sync
-    glm::vec3 objectPosition_{0.0f};  // the object's position at the last sync
-    bool coasted_ = false;            // carried along since the crowd's last step
-    bool turning_ = false;            // the last turn toward the movement did not reach it
-    float stalledTime_ = 0.0f;        // seconds without headway close to the goal
-    bool avoids_ = false;             // the crowd samples avoidance in this frame's step
-    bool seeksShortcut_ = false;      // the crowd checks for a shortcut in this frame's step
-    int shortcutCountdown_ = 0;       // frames until it checks again
+    glm::vec3 crowdPosition_{0.0f};               // the crowd's position of the agent at the last sync
+    glm::vec3 objectPosition_{0.0f};              // the object's position at the last sync
+    bool coasted_ = false;                        // carried along since the crowd's last step
+    bool turning_ = false;                        // the last turn toward the movement did not reach it
+    glm::vec3 headingOf_{0.0f};                   // the velocity whose heading was last worked out
+    float heading_ = 0.0f;                        // its heading in degrees
+    glm::quat turnedTo_{0.0f, 0.0f, 0.0f, 0.0f};  // the rotation the agent last left its object at
+    float yaw_ = 0.0f;                            // and that rotation's yaw in degrees
+    float stalledTime_ = 0.0f;                    // seconds without headway close to the goal
+    bool avoids_ = false;                         // the crowd samples avoidance in this frame's step
+    bool seeksShortcut_ = false;                  // the crowd checks for a shortcut in this frame's step
+    int shortcutCountdown_ = 0;                   // frames until it checks again
+    // Its corridor may have left the shortest way since it was planned (it avoided others, was
+    // moved from outside, or its path came in pieces): the crowd re-plans it now and then.
+    bool pathBent_ = false;
+    bool optimizesPath_ = false;  // the crowd re-plans the corridor in this frame's step
+    // The crowd holds a stand-in for the walls around the agent; the real ones are those
+    // around wallsAt_.
+    bool wallsStandIn_ = false;
+    NavPoint wallsAt_;
 
     float speed_ = 3.5f;
     float angularSpeed_ = 120.0f;

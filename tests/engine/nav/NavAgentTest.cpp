@@ -196,6 +196,21 @@ TEST(NavAgentTest, TurnsAFrameAtATime) {
     }
 }
 
+// The agent keeps the yaw it turned to; one turned from outside mid-turn goes on from there.
+TEST(NavAgentTest, ATurnFromOutsideIsTakenUp) {
+    NavTestScene t;
+    ASSERT_TRUE(t.Bake().Ok());
+    NavAgent& agent = t.AddAgent({-10, 0, 0});
+    agent.SetAngularSpeed(90.0f);
+    agent.SetDestination({10, 0, 0});  // facing +z at first, walking along +x
+    t.Run(0.2f);
+    agent.transform().SetRotation(glm::angleAxis(glm::radians(-60.0f), glm::vec3(0, 1, 0)));
+    t.scene.Frame(NavTestScene::kFrame);
+    EXPECT_NEAR(YawOf(agent.transform()), -60.0f + 90.0f / 60.0f, 0.01f);
+    t.Run(2.0f);
+    EXPECT_NEAR(YawOf(agent.transform()), 90.0f, 1.0f);
+}
+
 TEST(NavAgentTest, KeepsItsFacingWithUpdateRotationOff) {
     NavTestScene t;
     ASSERT_TRUE(t.Bake().Ok());
