@@ -26,7 +26,7 @@ class SleepAwareDynamicsWorld final : public btDiscreteDynamicsWorld {
     // takes them as they are unless the body moves again before it without being refiled.
     void RefileBounds(btCollisionObject& object);
     // Bullet's; the new proxy's bounds are Bullet's first guess and are filed at the next step.
-    void refreshBroadphaseProxy(btCollisionObject* object);
+    void refreshBroadphaseProxy(btCollisionObject* object) override;
     // The game's bodies have no motion states: their poses are read after the step.
     void synchronizeMotionStates() override {}
 
