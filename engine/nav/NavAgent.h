@@ -11,9 +11,9 @@ struct dtCrowdAgent;
 struct dtCrowdAgentParams;
 
 // Walks its object over the scene's navigation mesh (NavMeshWorld). The crowd owns the
-// agent's position: at each of the crowd's steps the agent puts its object there and, with
-// updateRotation, turns it toward its movement at angularSpeed; between steps a walker's
-// object goes on at its velocity. Moving the object from outside moves the
+// agent's position: at each of the crowd's steps the agent puts its object there, and between
+// steps a walker's object goes on at its velocity. With updateRotation it turns the object
+// toward its movement at angularSpeed, every frame. Moving the object from outside moves the
 // agent with it. Deactivating the object takes the agent out of the crowd and forgets its
 // path; activating it again puts it back where the object stands.
 class NavAgent : public Component {
