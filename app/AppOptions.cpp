@@ -36,6 +36,7 @@ std::string UsageText() {
            "  --minutes M         autoplay: play M minutes of game time (else until all is bought)\n"
            "  --report FILE       autoplay: write the money chart and purchases as HTML\n"
            "  --seed N            seed of the game's random numbers (default 1)\n"
+           "  --bake-nav DIR      headless: bake the walkable mesh into DIR and quit\n"
            "  --data-dir DIR      folder for the save files (default $XDG_DATA_HOME/pizza-rider)\n"
            "  --window-size WxH   size of the window (default 540x960)\n"
            "  --screenshot FILE   render --frames frames, save the last one as PNG and quit\n"
@@ -98,6 +99,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         } else if (arg == "--report") {
             if (!value(v) || v.empty()) return {o, "--report needs a file name"};
             o.report = v;
+        } else if (arg == "--bake-nav") {
+            if (!value(v) || v.empty()) return {o, "--bake-nav needs a folder"};
+            o.bakeNavInto = v;
         } else if (arg == "--data-dir") {
             if (!value(v) || v.empty()) return {o, "--data-dir needs a folder"};
             o.dataDir = v;
@@ -111,6 +115,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     if (o.autoplay && !o.headless) return {o, "--autoplay needs --headless"};
     if (o.autoplay && (o.script || o.bench))
         return {o, "--autoplay plays alone: not with --script or --bench"};
+    if (o.bakeNavInto && (!o.headless || o.autoplay || o.bench || o.script))
+        return {o, "--bake-nav needs --headless and goes alone"};
     if ((o.minutes || o.report) && !o.autoplay) return {o, "--minutes and --report go with --autoplay"};
     return parsed;
 }

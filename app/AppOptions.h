@@ -24,6 +24,8 @@ struct AppOptions {
     std::optional<float> minutes;
     // autoplay: write an HTML page with the money chart and the purchases here
     std::optional<std::filesystem::path> report;
+    // headless: bake the walkable mesh into this folder and quit (the build ships it so)
+    std::optional<std::filesystem::path> bakeNavInto;
     // windowed: size of the window in screen points
     int windowWidth = 540;
     int windowHeight = 960;

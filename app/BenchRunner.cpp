@@ -36,11 +36,16 @@ struct StartUp {
     double firstFrameMs = 0.0;
 };
 
-// The very first start on this machine: nothing saved, the walkable mesh baked from scratch.
-std::optional<double> MeasureStartUpWithoutCache(const AppOptions& options) {
+// A start with nothing saved and no mesh in the user's cache: `firstRun` reads the mesh baked
+// with the build, as the first start on a machine does; otherwise the mesh is baked in full, as
+// for content the build did not bake.
+std::optional<double> MeasureStartUpWithoutCache(const AppOptions& options, bool firstRun) {
     const auto begin = Clock::now();
     GameSession session(options, GameSession::Sound::Silent, PrintToStderr);
-    session.BakeAfresh();
+    if (firstRun)
+        session.StartAsFirstRun();
+    else
+        session.BakeAfresh();
     if (!session.CreateGame()) return std::nullopt;
     session.GetGame().Start();
     const double ms = Milliseconds(Clock::now() - begin);
@@ -66,8 +71,10 @@ std::optional<StartUp> MeasureStartUpAndBuyEverything(const AppOptions& options)
 }
 
 int RunBench(const AppOptions& options) {
-    const std::optional<double> uncached = MeasureStartUpWithoutCache(options);
-    if (!uncached) return 1;
+    const std::optional<double> baking = MeasureStartUpWithoutCache(options, false);
+    if (!baking) return 1;
+    const std::optional<double> firstRun = MeasureStartUpWithoutCache(options, true);
+    if (!firstRun) return 1;
     const std::optional<StartUp> startUp = MeasureStartUpAndBuyEverything(options);
     if (!startUp) return 1;
     GameSession session(options, GameSession::Sound::Silent, PrintToStderr);
@@ -88,7 +95,8 @@ int RunBench(const AppOptions& options) {
     nlohmann::ordered_json out;
     out["startupMs"] = startUp->startUpMs;
     out["firstFrameMs"] = startUp->firstFrameMs;
-    out["startupUncachedMs"] = *uncached;
+    out["startupFirstRunMs"] = *firstRun;
+    out["startupBakingMs"] = *baking;
     out["frameMedianMs"] = frames[frames.size() / 2];
     out["frameP99Ms"] = frames[frames.size() * 99 / 100];
     out["peakMemoryMB"] = PeakMegabytes();

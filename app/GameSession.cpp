@@ -6,6 +6,14 @@ void PrintToStderr(std::string_view line) {
     std::cerr << line << '\n';
 }
 
+std::optional<std::filesystem::path> GameSession::ShippedNavFolder() {
+#ifdef PIZZA_RIDER_BAKED_NAV_DIR
+    return std::filesystem::path(PIZZA_RIDER_BAKED_NAV_DIR);
+#else
+    return std::nullopt;
+#endif
+}
+
 GameSession::GameSession(const AppOptions& options, Sound sound, LogSink log)
     : options_(options),
       log_(std::move(log)),
@@ -20,6 +28,7 @@ bool GameSession::CreateGame(std::function<void(SettingsAssets&)> adjustSettings
     gameOptions.seed = options_.seed;
     gameOptions.navCacheFolder = navCacheFolder_;
     gameOptions.refreshNavCache = refreshNavCache_;
+    gameOptions.shippedNavFolder = shippedNavFolder_;
     if (options_.contentDir) gameOptions.contentFolder = *options_.contentDir;
     gameOptions.adjustSettings = std::move(adjustSettings);
     GameLoad load = Game::Create(gameOptions, {preferences_, analytics_, haptics_, audio_});

@@ -23,9 +23,19 @@ class GameSession {
 
     // Builds the game; on failure writes every fault to the log and returns false.
     bool CreateGame(std::function<void(SettingsAssets&)> adjustSettings = {});
-    // The walkable mesh is kept in the user's cache folder between runs. This bakes it in full
-    // as a first start does, and still leaves it there for the next start.
+    // A start reads the walkable mesh from the user's cache folder, else the one baked with the
+    // build, else bakes it and keeps it in the cache. This bakes it in full, as for content the
+    // build did not bake, and still leaves it in the cache for the next start.
     void BakeAfresh() { refreshNavCache_ = true; }
+    // Starts as on a machine that never ran the game: the user's cache is neither read nor
+    // written.
+    void StartAsFirstRun() { navCacheFolder_.reset(); }
+    // Bakes in full into `folder` alone, as the build does to ship the mesh.
+    void BakeInto(std::filesystem::path folder) {
+        navCacheFolder_ = std::move(folder);
+        refreshNavCache_ = true;
+        shippedNavFolder_.reset();
+    }
     bool HasGame() const { return game_ != nullptr; }
     Game& GetGame() { return *game_; }
 
@@ -35,8 +45,12 @@ class GameSession {
     const DataFolder& Folder() const { return folder_; }
 
   private:
+    // The folder the build bakes the default town's mesh into; none in builds that do not.
+    static std::optional<std::filesystem::path> ShippedNavFolder();
+
     const AppOptions& options_;
     std::optional<std::filesystem::path> navCacheFolder_ = CacheFolder::Default();
+    std::optional<std::filesystem::path> shippedNavFolder_ = ShippedNavFolder();
     bool refreshNavCache_ = false;
     LogSink log_;
     DataFolder folder_;

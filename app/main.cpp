@@ -6,6 +6,7 @@
 #include "app/AppOptions.h"
 #include "app/BenchRunner.h"
 #include "app/HeadlessRunner.h"
+#include "app/NavBakeRunner.h"
 #include "app/bot/AutoplayRunner.h"
 #include "app/scenario/ScenarioRunner.h"
 #ifdef PIZZA_RIDER_WINDOWED
@@ -44,6 +45,7 @@ int Run(int argc, char** argv) {
         return 0;
     }
     if (options.headless) {
+        if (options.bakeNavInto) return RunNavBake(options);
         if (options.bench) return RunBench(options);
         if (options.autoplay) return RunAutoplay(options);
         return options.script ? RunScenario(options) : RunHeadless(options);

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 namespace {
@@ -48,8 +49,22 @@ std::uint64_t NavBakeCache::KeyOf(const NavBakeInput& input) {
     return h.Value();
 }
 
+namespace {
+constexpr std::string_view kFilePrefix = "navmesh-";
+constexpr std::string_view kFileSuffix = ".bin";
+}  // namespace
+
 std::filesystem::path NavBakeCache::FileOf(std::uint64_t key) const {
-    return folder_ / ("navmesh-" + std::to_string(key) + ".bin");
+    return folder_ / (std::string(kFilePrefix) + std::to_string(key) + std::string(kFileSuffix));
+}
+
+bool NavBakeCache::HoldsAMesh() const {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with(kFilePrefix) && name.ends_with(kFileSuffix)) return true;
+    }
+    return false;
 }
 
 std::optional<std::vector<unsigned char>> NavBakeCache::Load(std::uint64_t key) const {

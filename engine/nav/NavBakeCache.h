@@ -19,6 +19,8 @@ class NavBakeCache {
     std::optional<std::vector<unsigned char>> Load(std::uint64_t key) const;
     // Best effort: a cache that cannot be written costs the next start a bake, nothing more.
     void Store(std::uint64_t key, const std::vector<unsigned char>& tile) const;
+    // Whether the folder holds a mesh of any town.
+    bool HoldsAMesh() const;
 
   private:
     std::filesystem::path FileOf(std::uint64_t key) const;

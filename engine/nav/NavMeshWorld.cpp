@@ -38,18 +38,31 @@ void ConfigureAvoidance(dtCrowd& crowd) {
     crowd.setObstacleAvoidanceParams(0, &params);
 }
 
-// Touches nothing but its arguments and the cache folder, so it may run on a worker thread.
-BakedNavMesh BakeOrLoad(const NavBakeInput& input, const std::optional<std::filesystem::path>& folder,
-                        bool readCache) {
-    if (!folder) return NavMeshBaker::Bake(input);
-    const NavBakeCache cache(*folder);
+// Where a bake looks for a finished mesh before it bakes one.
+struct BakeSources {
+    std::optional<std::filesystem::path> cache;    // read, and written after a bake
+    std::optional<std::filesystem::path> shipped;  // only read
+    bool read = true;
+};
+
+std::optional<BakedNavMesh> LoadFrom(const std::optional<std::filesystem::path>& folder, std::uint64_t key) {
+    if (!folder) return std::nullopt;
+    const auto tile = NavBakeCache(*folder).Load(key);
+    if (!tile) return std::nullopt;
+    BakedNavMesh loaded = NavMeshBaker::Load(*tile);
+    if (!loaded.result.Ok()) return std::nullopt;
+    return loaded;
+}
+
+// Touches nothing but its arguments and the folders, so it may run on a worker thread.
+BakedNavMesh BakeOrLoad(const NavBakeInput& input, const BakeSources& sources) {
     const std::uint64_t key = NavBakeCache::KeyOf(input);
-    if (const auto tile = readCache ? cache.Load(key) : std::nullopt) {
-        BakedNavMesh loaded = NavMeshBaker::Load(*tile);
-        if (loaded.result.Ok()) return loaded;
+    if (sources.read) {
+        if (auto loaded = LoadFrom(sources.cache, key)) return std::move(*loaded);
+        if (auto loaded = LoadFrom(sources.shipped, key)) return std::move(*loaded);
     }
     BakedNavMesh baked = NavMeshBaker::Bake(input);
-    if (baked.result.Ok()) cache.Store(key, baked.tile);
+    if (baked.result.Ok() && sources.cache) NavBakeCache(*sources.cache).Store(key, baked.tile);
     return baked;
 }
 
@@ -62,17 +75,18 @@ NavMeshWorld::~NavMeshWorld() = default;
 
 NavBakeResult NavMeshWorld::Bake(const NavBakeInput& input) {
     if (pendingBake_.valid()) FinishBake();
-    return Install(BakeOrLoad(input, cacheFolder_, readCache_), input);
+    return Install(BakeOrLoad(input, {cacheFolder_, shippedFolder_, readCache_}), input);
 }
 
 void NavMeshWorld::BeginBake(NavBakeInput input) {
     if (pendingBake_.valid()) FinishBake();
     pendingInput_ = std::move(input);
     // Where no thread can be had, the bake runs in FinishBake instead.
-    pendingBake_ = std::async(std::launch::async | std::launch::deferred,
-                              [input = pendingInput_, folder = cacheFolder_, read = readCache_] {
-                                  return BakeOrLoad(input, folder, read);
-                              });
+    pendingBake_ =
+        std::async(std::launch::async | std::launch::deferred,
+                   [input = pendingInput_, sources = BakeSources{cacheFolder_, shippedFolder_, readCache_}] {
+                       return BakeOrLoad(input, sources);
+                   });
 }
 
 NavBakeResult NavMeshWorld::FinishBake() {

@@ -37,12 +37,15 @@ class NavMeshWorld : public SceneSystem {
         cacheFolder_ = std::move(folder);
         readCache_ = true;
     }
-    // Later bakes run in full, as on a machine that never baked this town, and leave their
-    // result in the folder for the bakes after them.
+    // Later bakes run in full, as for a town nobody baked before, and leave their result in
+    // the folder for the bakes after them.
     void RefreshBakeCache(std::filesystem::path folder) {
         cacheFolder_ = std::move(folder);
         readCache_ = false;
     }
+    // Meshes baked with the build, as a game ships its baked navigation: read when the cache
+    // folder holds none for the town, never written.
+    void UseShippedBakes(std::filesystem::path folder) { shippedFolder_ = std::move(folder); }
     bool IsBaked() const { return mesh_ != nullptr; }
     int PolygonCount() const { return polygonCount_; }
 
@@ -62,6 +65,7 @@ class NavMeshWorld : public SceneSystem {
     NavBakeResult Install(BakedNavMesh baked, const NavBakeInput& input);
     void StepCrowd(float dt, float frameTime);
     std::optional<std::filesystem::path> cacheFolder_;
+    std::optional<std::filesystem::path> shippedFolder_;
     bool readCache_ = true;
     std::future<BakedNavMesh> pendingBake_;
     NavBakeInput pendingInput_;

@@ -104,6 +104,7 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
         navigation.RefreshBakeCache(*options.navCacheFolder);
     else if (options.navCacheFolder)
         navigation.UseBakeCache(*options.navCacheFolder);
+    if (options.shippedNavFolder) navigation.UseShippedBakes(*options.shippedNavFolder);
     navigation.BeginBake(NavigationOf(game->town_));
     game->BuildManagers();
     game->BuildCameraAndLight();

@@ -32,6 +32,8 @@ struct GameOptions {
     std::optional<std::filesystem::path> navCacheFolder;
     // Bake in full even when the folder holds this town's mesh, and keep the result there.
     bool refreshNavCache = false;
+    // Meshes baked with the build; read when the cache folder holds none for the town.
+    std::optional<std::filesystem::path> shippedNavFolder;
     // Changes the settings after they were read and checked, before anything uses them (tests).
     std::function<void(SettingsAssets&)> adjustSettings;
 };

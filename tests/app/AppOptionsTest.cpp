@@ -61,6 +61,9 @@ TEST(AppOptionsTest, RejectsAutoplayOptionsThatCannotWork) {
              {"--headless", "--minutes", "5"},
              {"--headless", "--report", "out.html"},
              {"--headless", "--autoplay", "--script", "a.scenario"},
+             {"--bake-nav", "nav"},
+             {"--headless", "--bake-nav"},
+             {"--headless", "--bench", "--bake-nav", "nav"},
          }) {
         std::string joined;
         for (const std::string& a : args) joined += a + " ";

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <regex>
 #include <string>
 
@@ -33,6 +34,26 @@ TEST(HeadlessRunTest, ASecondOfPlayReportsTheStartUpTimeAndEndsTheSession) {
     EXPECT_TRUE(std::regex_search(run.output, std::regex(R"(start-up took \d+\.\d ms\n)"))) << run.output;
     EXPECT_NE(run.output.find("EndSessionWorked\n"), std::string::npos) << run.output;
     EXPECT_TRUE(std::filesystem::exists(folder + "/data/PlayerData.json"));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(HeadlessRunTest, BakingTheWalkableMeshFilesItOrSaysWhyNot) {
+    std::string folder = (std::filesystem::temp_directory_path() / "pizza-rider-bake-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    const GameRun baked = RunGame("--headless --bake-nav " + folder + "/nav --data-dir " + folder + "/data");
+    EXPECT_EQ(baked.exitCode, 0) << baked.output;
+    EXPECT_NE(baked.output.find("walkable mesh baked into " + folder + "/nav\n"), std::string::npos)
+        << baked.output;
+    EXPECT_FALSE(std::filesystem::exists(folder + "/data")) << "a bake saves no game";
+
+    // A folder below a file cannot be made.
+    std::ofstream(folder + "/file") << "not a folder";
+    const GameRun refused =
+        RunGame("--headless --bake-nav " + folder + "/file/nav --data-dir " + folder + "/data");
+    EXPECT_EQ(refused.exitCode, 1) << refused.output;
+    EXPECT_NE(refused.output.find("the walkable mesh could not be written to " + folder + "/file/nav"),
+              std::string::npos)
+        << refused.output;
     std::filesystem::remove_all(folder);
 }
 

@@ -83,4 +83,35 @@ TEST_F(NavBakeCacheTest, ARefreshingBakeIgnoresTheFileAndLeavesItsOwnMesh) {
     EXPECT_EQ(NavBakeCache(folder).Load(key), NavMeshBaker::Bake(input).tile);
 }
 
+// The build bakes the shipped town into a folder of its own. A start whose cache has no mesh
+// reads it from there (here it holds another town's mesh under this key, so the read shows); a
+// refreshing bake ignores it; another town is baked into the cache, never into that folder.
+TEST_F(NavBakeCacheTest, AStartWithoutACachedMeshReadsTheOneShippedWithTheBuild) {
+    const std::filesystem::path shipped = MakeFolder();
+    const BakedNavMesh other = NavMeshBaker::Bake(NavTestScene::Ground(6.0f));
+    ASSERT_TRUE(other.result.Ok());
+    NavBakeCache(shipped).Store(NavBakeCache::KeyOf(input), other.tile);
+
+    NavTestScene reading;
+    reading.world.UseBakeCache(folder);
+    reading.world.UseShippedBakes(shipped);
+    ASSERT_TRUE(reading.world.Bake(input).Ok());
+    EXPECT_FALSE(reading.world.SamplePosition(glm::vec3(0, 0, -15), 0.3f)) << "the shipped, smaller ground";
+
+    NavTestScene refreshing;
+    refreshing.world.RefreshBakeCache(folder);
+    refreshing.world.UseShippedBakes(shipped);
+    ASSERT_TRUE(refreshing.world.Bake(input).Ok());
+    EXPECT_TRUE(refreshing.world.SamplePosition(glm::vec3(0, 0, -15), 0.3f)) << "its own, larger ground";
+
+    const NavBakeInput town = NavTestScene::Ground(12.0f);
+    NavTestScene unshipped;
+    unshipped.world.UseBakeCache(folder);
+    unshipped.world.UseShippedBakes(shipped);
+    ASSERT_TRUE(unshipped.world.Bake(town).Ok());
+    EXPECT_TRUE(NavBakeCache(folder).Load(NavBakeCache::KeyOf(town)));
+    EXPECT_FALSE(NavBakeCache(shipped).Load(NavBakeCache::KeyOf(town)));
+    std::filesystem::remove_all(shipped);
+}
+
 }  // namespace
