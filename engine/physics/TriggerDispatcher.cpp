@@ -1,5 +1,6 @@
 #include "engine/physics/TriggerDispatcher.h"
 
+#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <limits>
@@ -43,40 +44,41 @@ int PartCount(const btCollisionObject& object) {
 
 TriggerDispatcher::TriggerDispatcher(btCollisionConfiguration& configuration, TriggerTracker& triggers,
                                      const Scene& scene)
-    : btCollisionDispatcher(&configuration), triggers_(triggers), scene_(scene) {
-    setNearCallback(&TriggerDispatcher::NearCallback);
-}
+    : btCollisionDispatcher(&configuration), triggers_(triggers), scene_(scene) {}
 
 void TriggerDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCache,
-                                                  const btDispatcherInfo& info, btDispatcher* dispatcher) {
+                                                  const btDispatcherInfo& info, btDispatcher*) {
     lastStamp_ = stamp_;
     stamp_ = stamp_ == std::numeric_limits<int>::max() ? 1 : stamp_ + 1;  // a new pair holds 0
-    btCollisionDispatcher::dispatchAllCollisionPairs(pairCache, info, dispatcher);
+    unheardMark_ = UnheardMark(scene_.TriggerHandlersAdded());
+    // Bullet's pass removes no pair with the dispatcher's callback, so walking the array is the
+    // same visit; the narrow phase neither adds nor removes pairs.
+    btBroadphasePairArray& pairs = pairCache->getOverlappingPairArray();
+    for (int i = 0; i < pairs.size(); ++i) Visit(pairs[i], info);
 }
 
-void TriggerDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
-                                     const btDispatcherInfo& info) {
+inline void TriggerDispatcher::Visit(btBroadphasePair& pair, const btDispatcherInfo& info) {
     const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     // Triggers are the bodies without contact response; the flag sits on the body itself, so
-    // the many resting solid pairs are passed on without a look at their infos.
+    // the many resting solid pairs are passed over without a look at their infos.
     if (a.hasContactResponse() && b.hasContactResponse()) {
         // Bullet's own path does nothing for two sleeping bodies, the many coins at rest on
         // the ground; its test for that is a call away.
-        if (!a.isActive() && !b.isActive()) return;
-        defaultNearCallback(pair, dispatcher, info);
+        if (a.isActive() || b.isActive()) defaultNearCallback(pair, *this, info);
         return;
     }
-    static_cast<TriggerDispatcher&>(dispatcher).TestTriggerPair(pair, a, b);
+    const bool retest = NeedsTest(a, b);
+    if (!retest && (pair.m_internalTmpValue == unheardMark_ || KeepStampedPair(pair, a, b))) return;
+    TestTriggerPair(pair, a, b, retest);
 }
 
 int TriggerDispatcher::UnheardMark(std::uint32_t handlersAdded) {
     return -1 - static_cast<int>(handlersAdded & 0x7fffffffu);
 }
 
-bool TriggerDispatcher::KeepRestingPair(btBroadphasePair& pair, const btCollisionObject& a,
+bool TriggerDispatcher::KeepStampedPair(btBroadphasePair& pair, const btCollisionObject& a,
                                         const btCollisionObject& b) {
-    if (pair.m_internalTmpValue == UnheardMark(scene_.TriggerHandlersAdded())) return true;
     if (pair.m_internalTmpValue != lastStamp_ || lastStamp_ == 0) return false;
     triggers_.Overlapping(*InfoOf(a).ColliderAt(0), *InfoOf(b).ColliderAt(0));
     pair.m_internalTmpValue = stamp_;
@@ -84,9 +86,7 @@ bool TriggerDispatcher::KeepRestingPair(btBroadphasePair& pair, const btCollisio
 }
 
 void TriggerDispatcher::TestTriggerPair(btBroadphasePair& pair, const btCollisionObject& a,
-                                        const btCollisionObject& b) {
-    const bool retest = NeedsTest(a, b);
-    if (!retest && KeepRestingPair(pair, a, b)) return;
+                                        const btCollisionObject& b, bool retest) {
     pair.m_internalTmpValue = 0;
     const PhysicsBodyInfo& infoA = InfoOf(a);
     const PhysicsBodyInfo& infoB = InfoOf(b);
@@ -117,5 +117,5 @@ void TriggerDispatcher::TestTriggerPair(btBroadphasePair& pair, const btCollisio
             if (single) pair.m_internalTmpValue = stamp_;
         }
     }
-    if (!heard) pair.m_internalTmpValue = UnheardMark(scene_.TriggerHandlersAdded());
+    if (!heard) pair.m_internalTmpValue = unheardMark_;
 }

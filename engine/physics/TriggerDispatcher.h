@@ -11,19 +11,24 @@ class TriggerTracker;
 //
 // As with Bullet's manifolds, a pair whose two bodies both sleep is not tested again: it
 // keeps what it overlapped the step before.
+//
+// The pairs are visited here, not through Bullet's pass over the pair cache, which calls back
+// twice per pair: most pairs of a standing town rest (pick-ups asleep on the ground and in the
+// areas' zones), and a resting pair costs a few loads here.
 class TriggerDispatcher final : public btCollisionDispatcher {
   public:
     TriggerDispatcher(btCollisionConfiguration& configuration, TriggerTracker& triggers, const Scene& scene);
 
-    // Once per step: every pair is visited, each visit stamping the pair it reported.
+    // Once per step: every pair is visited in the cache's order, as Bullet's pass does, each
+    // visit stamping the pair it reported.
     void dispatchAllCollisionPairs(btOverlappingPairCache* pairCache, const btDispatcherInfo& info,
                                    btDispatcher* dispatcher) override;
 
   private:
-    static void NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
-                             const btDispatcherInfo& info);
-    void TestTriggerPair(btBroadphasePair& pair, const btCollisionObject& a, const btCollisionObject& b);
-    bool KeepRestingPair(btBroadphasePair& pair, const btCollisionObject& a, const btCollisionObject& b);
+    void Visit(btBroadphasePair& pair, const btDispatcherInfo& info);
+    void TestTriggerPair(btBroadphasePair& pair, const btCollisionObject& a, const btCollisionObject& b,
+                         bool retest);
+    bool KeepStampedPair(btBroadphasePair& pair, const btCollisionObject& a, const btCollisionObject& b);
 
     static int UnheardMark(std::uint32_t handlersAdded);
 
@@ -35,4 +40,6 @@ class TriggerDispatcher final : public btCollisionDispatcher {
     // count, and is skipped while both sleep and no handler was added.
     int stamp_ = 0;
     int lastStamp_ = 0;
+    // The step's unheard mark: handlers are added by game code, which never runs during the pass.
+    int unheardMark_ = 0;
 };
