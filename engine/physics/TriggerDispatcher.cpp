@@ -5,9 +5,12 @@
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
 #include <limits>
 
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBodyInfo.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/ShapeOverlap.h"
 #include "engine/physics/TriggerTracker.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 
 namespace {
@@ -33,6 +36,13 @@ Part PartOf(const btCollisionObject& object, int child) {
 // the call into the library: one side awake, and neither side set to ignore the other.
 bool NeedsTest(const btCollisionObject& a, const btCollisionObject& b) {
     return (a.isActive() || b.isActive()) && a.checkCollideWith(&b) && b.checkCollideWith(&a);
+}
+
+// TriggerTracker::Heard of any event, without its calls: a collider of a body in the world
+// rides the rigid body that the body's info names (none for a static collider).
+bool Heard(const Collider& collider, const PhysicsBodyInfo& info) {
+    return collider.gameObject().HandlesTrigger(kAllTriggerEvents) ||
+           (info.rigidBody && info.rigidBody->gameObject().HandlesTrigger(kAllTriggerEvents));
 }
 
 int PartCount(const btCollisionObject& object) {
@@ -97,14 +107,13 @@ void TriggerDispatcher::TestTriggerPair(btBroadphasePair& pair, const btCollisio
     for (int i = 0; i < partsA; ++i) {
         Collider* colliderA = infoA.ColliderAt(i);
         if (!colliderA) continue;
+        const bool heardA = Heard(*colliderA, infoA);
         for (int j = 0; j < partsB; ++j) {
             Collider* colliderB = infoB.ColliderAt(j);
             if (!colliderB) continue;
             // An overlap that no component would hear of is not tracked at all; a handler
             // added later sees the pair enter on its next step.
-            if (!TriggerTracker::Heard(*colliderA, kAllTriggerEvents) &&
-                !TriggerTracker::Heard(*colliderB, kAllTriggerEvents))
-                continue;
+            if (!heardA && !Heard(*colliderB, infoB)) continue;
             heard = true;
             if (!retest && triggers_.KeepIfTracked(*colliderA, *colliderB)) {
                 if (single) pair.m_internalTmpValue = stamp_;
