@@ -24,24 +24,23 @@ bool BoxesOverlap(const btBoxShape& a, const btTransform& poseA, const btBoxShap
     const btVector3 halfB = b.getHalfExtentsWithMargin();
     const btMatrix3x3& basisA = poseA.getBasis();
     const btMatrix3x3& basisB = poseB.getBasis();
-    // B's axes and centre in A's frame.
-    const btMatrix3x3 r = basisA.transposeTimes(basisB);
+    // B's centre in A's frame.
     const btVector3 t = (poseB.getOrigin() - poseA.getOrigin()) * basisA;
+    // A box whose centre is inside the other overlaps it (a carrier in an area's zone): no axis
+    // can hold the centre's projection out of the other's. For B's centre inside A that needs
+    // no more than the centre: each face test of A below reaches at least A's half extent.
+    if (btFabs(t[0]) < halfA[0] && btFabs(t[1]) < halfA[1] && btFabs(t[2]) < halfA[2]) return true;
+    // B's axes in A's frame.
+    const btMatrix3x3 r = basisA.transposeTimes(basisB);
     btScalar absR[3][3];
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) absR[i][j] = btFabs(r[i][j]);
 
-    // A box whose centre is inside the other overlaps it (a carrier in an area's zone): no axis
-    // can hold the centre's projection out of the other's, so the face tests that show it end
-    // the test.
-    bool centreBInA = true;
     for (int i = 0; i < 3; ++i) {
         const btScalar reach =
             halfA[i] + halfB[0] * absR[i][0] + halfB[1] * absR[i][1] + halfB[2] * absR[i][2];
         if (btFabs(t[i]) >= reach) return false;
-        centreBInA = centreBInA && btFabs(t[i]) < halfA[i];
     }
-    if (centreBInA) return true;
     bool centreAInB = true;
     for (int j = 0; j < 3; ++j) {
         const btScalar reach =
