@@ -76,8 +76,13 @@ void TriggerTracker::Diff() {
 
 bool TriggerTracker::Heard(const Collider& collider, TriggerEvents events) {
     if (collider.gameObject().HandlesTrigger(events)) return true;
-    const RigidBody* body = collider.AttachedRigidbody();
+    const RigidBody* body = BodyOf(collider);
     return body && body->gameObject().HandlesTrigger(events);
+}
+
+RigidBody* TriggerTracker::BodyOf(const Collider& collider) {
+    // In the world a collider keeps the body it rides or is a part of (none while static).
+    return collider.InWorld() ? collider.attached_ : collider.AttachedRigidbody();
 }
 
 void TriggerTracker::Deliver() {
@@ -138,7 +143,7 @@ void TriggerTracker::Send(const Event& event) {
         others[count++] = other;
     };
     auto bodyObject = [](const Collider& c) -> GameObject* {
-        RigidBody* body = c.AttachedRigidbody();
+        RigidBody* body = BodyOf(c);
         return body ? &body->gameObject() : nullptr;
     };
     if (sideA) {
@@ -153,12 +158,17 @@ void TriggerTracker::Send(const Event& event) {
 }
 
 void TriggerTracker::Notify(GameObject& object, Phase phase, Collider& other) {
-    // Components added by a handler wait for the next event; each call checks liveness.
+    // Components added by a handler wait for the next event; each call checks liveness. Only
+    // a call can change the list, so the scan for the next handler reads it as it stands.
     const auto& components = object.Components();
     const std::size_t count = components.size();
-    for (std::size_t i = 0; i < count && i < components.size(); ++i) {
-        Component& c = *components[i];
-        if (!HasEvent(c.HandledTriggerEvents(), phase) || !c.IsActiveAndEnabled()) continue;
+    for (std::size_t i = 0;; ++i) {
+        const std::size_t end = std::min(count, components.size());
+        const auto* listed = components.data();
+        while (i < end && !HasEvent(listed[i]->HandledTriggerEvents(), phase)) ++i;
+        if (i >= end) return;
+        Component& c = *listed[i];
+        if (!c.IsActiveAndEnabled()) continue;
         switch (phase) {
             case Phase::Enter:
                 c.OnTriggerEnter(other);

@@ -7,6 +7,7 @@
 
 class Collider;
 class GameObject;
+class RigidBody;
 
 // Trigger enter, stay and exit events, worked out from the overlaps the dispatcher reports
 // during each physics step (pairs of colliders with a trigger on one side): new pairs enter,
@@ -62,6 +63,8 @@ class TriggerTracker {
     bool EnterStillToCome(const Pair& pair) const;
     static void Send(const Event& event);
     static void Notify(GameObject& object, Phase phase, Collider& other);
+    // Collider::AttachedRigidbody, without the call for a collider in the world.
+    static RigidBody* BodyOf(const Collider& collider);
 
     std::vector<Pair> current_;  // sorted by key
     std::vector<Pair> scanned_;
