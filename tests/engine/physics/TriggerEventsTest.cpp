@@ -296,6 +296,38 @@ TEST(TriggerEventsTest, HandlersMayChangeTheSceneWhileEventsAreDelivered) {
     EXPECT_FALSE(zoneLog.calledWhileInactive);
 }
 
+// Handlers may take components off their own object while its events go out: the handlers
+// still listed after the caller hear the event once each, and one taken off before its turn
+// is not called.
+TEST(TriggerEventsTest, HandlersMayRemoveComponentsOfTheirObjectDuringItsEvent) {
+    PhysicsTestScene t;
+    GameObject& zone = t.StaticBox("Zone", {0, 0, 0}, {4, 4, 4}, true);
+    TriggerLog& first = t.Listen(zone);
+    FixedMover& filler = zone.AddComponent<FixedMover>(glm::vec3(0.0f));
+    TriggerLog& second = t.Listen(zone);
+    TriggerLog& third = t.Listen(zone);
+    t.Ball("Ball", {0, 0, 0});
+    first.onEvent = [&](const char*, Collider&) {
+        if (first.stays == 1) zone.RemoveComponent(filler);  // listed between the handlers
+        if (first.stays == 2) zone.RemoveComponent(second);
+    };
+    third.onEvent = [&](const char*, Collider&) {
+        if (third.stays == 3) zone.RemoveComponent(first);  // the list ends before the caller now
+    };
+    const auto stays = [&] { return std::vector<int>{first.stays, second.stays, third.stays}; };
+
+    t.Steps(1);
+    EXPECT_EQ(std::vector<int>({first.enters, second.enters, third.enters}), std::vector<int>({1, 1, 1}));
+    t.Steps(1);
+    EXPECT_EQ(stays(), std::vector<int>({1, 1, 1}));
+    t.Steps(1);
+    EXPECT_EQ(stays(), std::vector<int>({2, 1, 2}));
+    t.Steps(1);
+    EXPECT_EQ(stays(), std::vector<int>({3, 1, 3}));
+    t.Steps(1);
+    EXPECT_EQ(stays(), std::vector<int>({3, 1, 4}));
+}
+
 TEST(TriggerEventsTest, ZoneMovedByCodeOntoASleepingBodyReportsIt) {
     PhysicsTestScene t;
     t.StaticBox("Ground", {0, -0.5f, 0}, {40, 1, 40});
