@@ -62,7 +62,8 @@ void TriggerDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCa
     stamp_ = stamp_ == std::numeric_limits<int>::max() ? 1 : stamp_ + 1;  // a new pair holds 0
     unheardMark_ = UnheardMark(scene_.TriggerHandlersAdded());
     // Bullet's pass removes no pair with the dispatcher's callback, so walking the array is the
-    // same visit; the narrow phase neither adds nor removes pairs.
+    // same visit; the narrow phase neither adds nor removes pairs. (Bullet's option to sort the
+    // pairs first, m_deterministicOverlappingPairs, stays off in this world.)
     btBroadphasePairArray& pairs = pairCache->getOverlappingPairArray();
     for (int i = 0; i < pairs.size(); ++i) Visit(pairs[i], info);
 }
