@@ -73,15 +73,12 @@ inline void TriggerDispatcher::Visit(btBroadphasePair& pair, const btDispatcherI
     const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
     // Triggers are the bodies without contact response; the flag sits on the body itself, so
     // the many resting solid pairs are passed over without a look at their infos.
-    const bool resting = !a.isActive() && !b.isActive();
     if (a.hasContactResponse() && b.hasContactResponse()) {
         // Bullet's own path does nothing for two sleeping bodies, the many coins at rest on
         // the ground; its test for that is a call away.
-        if (!resting) defaultNearCallback(pair, *this, info);
+        if (a.isActive() || b.isActive()) defaultNearCallback(pair, *this, info);
         return;
     }
-    // Most trigger pairs are pick-ups asleep in an area's zone, which nobody hears of.
-    if (resting && pair.m_internalTmpValue == unheardMark_) return;
     const bool retest = NeedsTest(a, b);
     if (!retest && (pair.m_internalTmpValue == unheardMark_ || KeepStampedPair(pair, a, b))) return;
     TestTriggerPair(pair, a, b, retest);
