@@ -183,7 +183,7 @@ void PhysicsWorld::BodyMoved(PhysicsBodyInfo& info) {
 // Static bodies sleep and are skipped against sleeping bodies, so a static collider that
 // just entered or moved stays awake for one step to see what it now overlaps.
 void PhysicsWorld::WakeForStep(PhysicsBodyInfo& info) {
-    info.body->forceActivationState(info.rigidBody ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    world_->ForceActivationState(*info.body, info.rigidBody ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     if (info.wokenForStep) return;
     info.wokenForStep = true;
     woken_.push_back(&info);
