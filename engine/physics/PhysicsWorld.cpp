@@ -184,6 +184,7 @@ void PhysicsWorld::BodyMoved(PhysicsBodyInfo& info) {
 // just entered or moved stays awake for one step to see what it now overlaps.
 void PhysicsWorld::WakeForStep(PhysicsBodyInfo& info) {
     world_->ForceActivationState(*info.body, info.rigidBody ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    if (info.rigidBody) info.rigidBody->ridersMatched_ = false;
     if (info.wokenForStep) return;
     info.wokenForStep = true;
     woken_.push_back(&info);
@@ -278,7 +279,7 @@ void PhysicsWorld::MatchRidersToSleep() {
 
 void PhysicsWorld::WriteBack() {
     for (RigidBody* body : dynamicBodies_) {
-        if (!body->IsAwake()) continue;
+        if (!body->body_->isActive()) continue;
         writingBack_ = body;
         body->WriteBack();
     }

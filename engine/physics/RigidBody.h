@@ -64,7 +64,6 @@ class RigidBody final : public Component, private TransformListener {
 
     void OnTransformChanged() override;
     bool InWorld() const { return inWorld_; }
-    bool IsAwake() const;
     Collider* PartAt(int index) const;
     void AddPart(Collider& part);
     void RemovePart(Collider& part);
@@ -113,4 +112,8 @@ class RigidBody final : public Component, private TransformListener {
     bool moveQueued_ = false;
     bool forcesQueued_ = false;
     bool listening_ = false;
+    // Whether the riders' sleep matched the body's, awake or not, when last matched; riders
+    // change state only through that match, when woken for a step, or when they join.
+    bool ridersMatched_ = false;
+    bool ridersMatchedAwake_ = false;
 };
