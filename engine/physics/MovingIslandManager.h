@@ -9,6 +9,9 @@ class btCollisionObject;
 // and zones. Static objects get the marks Bullet's step leaves on them once, whenever the
 // world's objects change; kinematic ones, which the solver marks too, get them every step;
 // moving bodies get the same islands in the same order.
+// Islands that sleep and touch nothing awake stay as they are through the solver, which then
+// only sees the others: their bodies carry ids numbered among those alone (in the same order)
+// until RestoreIslandIds gives them theirs back after the solver.
 // The world must tell it of every object added or removed; an object's kind (static,
 // kinematic, dynamic) changes only out of the world.
 class MovingIslandManager final : public btSimulationIslandManager {
@@ -17,11 +20,21 @@ class MovingIslandManager final : public btSimulationIslandManager {
 
     void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
     void storeIslandActivationState(btCollisionWorld* world) override;
+    void RestoreIslandIds();
 
   private:
     void Refresh(btCollisionWorld& world);
+    void MarkIslandsThatMayChange(btDispatcher& dispatcher);
+    void LeaveOutSettledIslands();
 
     std::vector<btCollisionObject*> moving_;  // in the world's order, which sets their island ids
     std::vector<btCollisionObject*> kinematic_;
     bool stale_ = true;
+    // By island id: whether the solver has to see the island.
+    std::vector<char> mayChange_;
+    // Of the bodies the solver sees, in order, and their own island ids while they carry others.
+    std::vector<btCollisionObject*> seen_;
+    std::vector<int> seenIslandIds_;
+    // By body number: its place among the bodies the solver sees, -1 if left out.
+    std::vector<int> newIndex_;
 };

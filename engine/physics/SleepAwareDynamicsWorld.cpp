@@ -292,6 +292,11 @@ void SleepAwareDynamicsWorld::createPredictiveContacts(btScalar timeStep) {
     ResetHitFractions();
 }
 
+void SleepAwareDynamicsWorld::solveConstraints(btContactSolverInfo& solverInfo) {
+    btDiscreteDynamicsWorld::solveConstraints(solverInfo);
+    islands_.RestoreIslandIds();
+}
+
 // Bullet moves the awake dynamic bodies; the solver may have woken some of those that slept.
 void SleepAwareDynamicsWorld::integrateTransforms(btScalar timeStep) {
     awakeAfterSolve_.clear();

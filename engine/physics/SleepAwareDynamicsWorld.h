@@ -47,6 +47,7 @@ class SleepAwareDynamicsWorld final : public btDiscreteDynamicsWorld {
     void createPredictiveContacts(btScalar timeStep) override;
     void integrateTransforms(btScalar timeStep) override;
     void updateActivationState(btScalar timeStep) override;
+    void solveConstraints(btContactSolverInfo& solverInfo) override;
 
   private:
     void FindAwakeAtStart();
