@@ -184,7 +184,7 @@ void PhysicsWorld::BodyMoved(PhysicsBodyInfo& info) {
 // just entered or moved stays awake for one step to see what it now overlaps.
 void PhysicsWorld::WakeForStep(PhysicsBodyInfo& info) {
     world_->ForceActivationState(*info.body, info.rigidBody ? DISABLE_DEACTIVATION : ACTIVE_TAG);
-    if (info.rigidBody) info.rigidBody->ridersMatched_ = false;
+    if (info.collider && info.rigidBody) info.rigidBody->RiderWoken();
     if (info.wokenForStep) return;
     info.wokenForStep = true;
     woken_.push_back(&info);

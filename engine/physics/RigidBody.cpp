@@ -234,6 +234,11 @@ void RigidBody::MovePart(const Collider& part) {
     if (inWorld_) world_->RigidBodyChanged(*this);
 }
 
+void RigidBody::RiderWoken() {
+    // Woken riders are kept awake, as riders of an awake body are.
+    if (!ridersMatchedAwake_) ridersMatched_ = false;
+}
+
 void RigidBody::AddRider(Collider& rider) {
     riders_.push_back(&rider);
     ridersMatched_ = false;
@@ -357,12 +362,12 @@ void RigidBody::MatchRidersToSleep() {
     const bool awake = body_->isActive();
     if (ridersMatched_ && awake == ridersMatchedAwake_) return;
     const int state = awake ? DISABLE_DEACTIVATION : ISLAND_SLEEPING;
-    // A rider woken for this step is matched at the next.
+    // A rider woken for this step is matched at the next, unless it is already.
     bool matched = true;
     for (Collider* rider : riders_) {
         btRigidBody& riderBody = *rider->body_;
         if (rider->info_.wokenForStep)
-            matched = false;
+            matched = matched && riderBody.getActivationState() == state;
         else if (riderBody.getActivationState() != state)
             riderBody.forceActivationState(state);
     }

@@ -69,6 +69,8 @@ class RigidBody final : public Component, private TransformListener {
     void RemovePart(Collider& part);
     void MovePart(const Collider& part);
     void AddRider(Collider& rider);
+    // A rider was kept awake for a step.
+    void RiderWoken();
     void RemoveRider(Collider& rider);
     void EnterWorld();
     void RebuildShape();
