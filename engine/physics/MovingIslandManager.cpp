@@ -88,11 +88,8 @@ void MovingIslandManager::LeaveOutSettledIslands() {
         seen_.push_back(object);
         seenIslandIds_.push_back(object->getIslandTag());
     }
-    if (seen_.size() == moving_.size()) {
-        seen_.clear();
-        seenIslandIds_.clear();
-        return;
-    }
+    leftOut_ = seen_.size() < moving_.size();
+    if (!leftOut_) return;
     btUnionFind& unionFind = getUnionFind();
     unionFind.reset(static_cast<int>(seen_.size()));
     for (std::size_t i = 0; i < seen_.size(); ++i) {
@@ -105,7 +102,7 @@ void MovingIslandManager::LeaveOutSettledIslands() {
 }
 
 void MovingIslandManager::RestoreIslandIds() {
+    if (!leftOut_) return;
     for (std::size_t i = 0; i < seen_.size(); ++i) seen_[i]->setIslandTag(seenIslandIds_[i]);
-    seen_.clear();
-    seenIslandIds_.clear();
+    leftOut_ = false;
 }

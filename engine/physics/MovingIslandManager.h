@@ -21,6 +21,9 @@ class MovingIslandManager final : public btSimulationIslandManager {
     void updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) override;
     void storeIslandActivationState(btCollisionWorld* world) override;
     void RestoreIslandIds();
+    // The moving bodies the solver saw at the last step, in the world's order: all that may
+    // have been awake at some time of it.
+    const std::vector<btCollisionObject*>& SolvedBodies() const { return seen_; }
 
   private:
     void Refresh(btCollisionWorld& world);
@@ -35,6 +38,7 @@ class MovingIslandManager final : public btSimulationIslandManager {
     // Of the bodies the solver sees, in order, and their own island ids while they carry others.
     std::vector<btCollisionObject*> seen_;
     std::vector<int> seenIslandIds_;
+    bool leftOut_ = false;
     // By body number: its place among the bodies the solver sees, -1 if left out.
     std::vector<int> newIndex_;
 };

@@ -297,16 +297,21 @@ void SleepAwareDynamicsWorld::solveConstraints(btContactSolverInfo& solverInfo) 
     islands_.RestoreIslandIds();
 }
 
-// Bullet moves the awake dynamic bodies; the solver may have woken some of those that slept.
+// Bullet moves the awake dynamic bodies; the solver may have woken some of those that slept,
+// but only among the ones its islands saw. Kinematic bodies change state only at the end of
+// a step or in the game.
 void SleepAwareDynamicsWorld::integrateTransforms(btScalar timeStep) {
     awakeAfterSolve_.clear();
     bool sweeps = m_applySpeculativeContactRestitution;
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        btRigidBody* body = m_nonStaticRigidBodies[i];
-        if (Sleeps(*body)) continue;
+    const auto note = [&](btCollisionObject* object) {
+        btRigidBody* body = btRigidBody::upcast(object);
+        if (!body || Sleeps(*body)) return;
         awakeAfterSolve_.push_back(body);
         sweeps = sweeps || MaySweep(*body);
-    }
+    };
+    for (btCollisionObject* object : awakeAtStart_)
+        if (object->isKinematicObject()) note(object);
+    for (btCollisionObject* object : islands_.SolvedBodies()) note(object);
     if (sweeps) {
         btDiscreteDynamicsWorld::integrateTransforms(timeStep);
         hitFractionsSwept_ = true;

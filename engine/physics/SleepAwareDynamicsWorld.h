@@ -60,7 +60,7 @@ class SleepAwareDynamicsWorld final : public btDiscreteDynamicsWorld {
     bool nonStaticStale_ = true;
     // Of those, the ones not asleep when the step started, in the same order.
     std::vector<btCollisionObject*> awakeAtStart_;
-    // Rigid bodies not asleep after the solver, in the order of Bullet's list.
+    // Rigid bodies not asleep after the solver.
     std::vector<btRigidBody*> awakeAfterSolve_;
     // Static objects that may be awake; the ones found asleep are dropped.
     std::vector<btCollisionObject*> awakeStatics_;
