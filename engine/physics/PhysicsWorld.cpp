@@ -274,7 +274,8 @@ void PhysicsWorld::ApplyPendingForces() {
 }
 
 void PhysicsWorld::MatchRidersToSleep() {
-    for (RigidBody* body : dynamicBodies_) body->MatchRidersToSleep();
+    for (RigidBody* body : dynamicBodies_)
+        if (!body->RidersMatch(body->body_->isActive())) body->MatchRidersToSleep();
 }
 
 void PhysicsWorld::WriteBack() {

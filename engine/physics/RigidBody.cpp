@@ -357,10 +357,8 @@ void RigidBody::ApplyPendingForces() {
 }
 
 void RigidBody::MatchRidersToSleep() {
-    if (riders_.empty()) return;
     // Riders sleep with their body, so a heap of resting pick-ups costs nothing per step.
     const bool awake = body_->isActive();
-    if (ridersMatched_ && awake == ridersMatchedAwake_) return;
     const int state = awake ? DISABLE_DEACTIVATION : ISLAND_SLEEPING;
     // A rider woken for this step is matched at the next, unless it is already.
     bool matched = true;

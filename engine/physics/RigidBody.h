@@ -83,6 +83,8 @@ class RigidBody final : public Component, private TransformListener {
     // Steps of the world's loop, in order.
     void SyncMoved();
     void ApplyPendingForces();
+    // Whether the riders' sleep matches the body's, awake or not, as it did when last matched.
+    bool RidersMatch(bool awake) const { return ridersMatched_ && awake == ridersMatchedAwake_; }
     void MatchRidersToSleep();
     void WriteBack();
     void Forget();
