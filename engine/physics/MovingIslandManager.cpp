@@ -29,13 +29,13 @@ void MovingIslandManager::Refresh(btCollisionWorld& world) {
     stale_ = false;
 }
 
-// Numbers the moving bodies and unites those that touch, as Bullet's does.
+// Numbers the moving bodies and unites those that touch, as Bullet's does (the mark it leaves
+// for the solver is left with the islands' ids).
 void MovingIslandManager::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
     if (stale_) Refresh(*world);
     int index = 0;
     for (btCollisionObject* object : moving_) {
         object->setIslandTag(index++);
-        object->setCompanionId(-1);
         object->setHitFraction(btScalar(1));
     }
     initUnionFind(index);
@@ -80,7 +80,8 @@ void MovingIslandManager::MarkIslandsThatMayChange(btDispatcher& dispatcher) {
 void MovingIslandManager::LeaveOutSettledIslands() {
     seen_.clear();
     seenIslandIds_.clear();
-    newIndex_.assign(moving_.size(), -1);
+    // Only the places of bodies whose number is an island's id are read, and those are kept.
+    newIndex_.resize(moving_.size());
     for (std::size_t index = 0; index < moving_.size(); ++index) {
         btCollisionObject* object = moving_[index];
         if (!mayChange_[static_cast<std::size_t>(object->getIslandTag())]) continue;
