@@ -11,7 +11,9 @@ class btCollisionObject;
 // moving bodies get the same islands in the same order.
 // Islands that sleep and touch nothing awake stay as they are through the solver, which then
 // only sees the others: their bodies carry ids numbered among those alone (in the same order)
-// until RestoreIslandIds gives them theirs back after the solver.
+// until RestoreIslandIds gives them theirs back after the solver. Bullet's sort of the shorter
+// list may hand over an island's bodies in another order; the solver's results for a body do
+// not depend on its place among them, only the order of contacts counts, and that is kept.
 // The world must tell it of every object added or removed; an object's kind (static,
 // kinematic, dynamic) changes only out of the world.
 class MovingIslandManager final : public btSimulationIslandManager {
@@ -39,6 +41,6 @@ class MovingIslandManager final : public btSimulationIslandManager {
     std::vector<btCollisionObject*> seen_;
     std::vector<int> seenIslandIds_;
     bool leftOut_ = false;
-    // By body number: its place among the bodies the solver sees, -1 if left out.
+    // By body number: its place among the bodies the solver sees (set for those only).
     std::vector<int> newIndex_;
 };
