@@ -182,7 +182,7 @@ void SleepAwareDynamicsWorld::FindAwakeAtStart() {
     awakeAtStart_.clear();
     for (btCollisionObject* object : nonStatic_)
         if (object->getActivationState() != ISLAND_SLEEPING) awakeAtStart_.push_back(object);
-    stepStarted_ = true;
+    awakeAtStartFound_ = true;
 }
 
 void SleepAwareDynamicsWorld::ResetHitFractions() {
@@ -199,8 +199,10 @@ void SleepAwareDynamicsWorld::applyGravity() {
 }
 
 void SleepAwareDynamicsWorld::clearForces() {
-    if (!stepStarted_) {
+    // Gravity went to the bodies awake before the first of the step's sub-steps.
+    if (!stepStarted_ || subSteps_ != 1) {
         btDiscreteDynamicsWorld::clearForces();
+        stepStarted_ = false;
         return;
     }
     for (btCollisionObject* object : awakeAtStart_)
@@ -242,6 +244,8 @@ void SleepAwareDynamicsWorld::updateAabbs() {
 // it to sleep left the prediction from its speed before the solver). Only that one is made
 // here. The prediction is the sweep its bounds include when the game moves a part of it.
 void SleepAwareDynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+    // A step of several sub-steps looks again at the start of each after the first.
+    if (!awakeAtStartFound_) FindAwakeAtStart();
     for (btRigidBody* body : predictedAwake_)
         if (Sleeps(*body) && !body->isStaticOrKinematicObject()) Predict(*body, timeStep);
     predictedAwake_.clear();
@@ -262,6 +266,8 @@ void SleepAwareDynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
 // solver turns -0 into 0) changed them.
 void SleepAwareDynamicsWorld::saveKinematicState(btScalar timeStep) {
     FindAwakeAtStart();
+    stepStarted_ = true;
+    subSteps_ = 0;
     for (btCollisionObject* object : awakeAtStart_) {
         btRigidBody* body = btRigidBody::upcast(object);
         if (!body || !body->isKinematicObject()) continue;
@@ -329,6 +335,12 @@ void SleepAwareDynamicsWorld::integrateTransforms(btScalar timeStep) {
 // Only bodies awake at some point of the step can change here: the ones the solver left awake
 // and the ones the islands put to sleep, which Bullet stops.
 void SleepAwareDynamicsWorld::updateActivationState(btScalar timeStep) {
+    UpdateSleeps(timeStep);
+    awakeAtStartFound_ = false;
+    ++subSteps_;
+}
+
+void SleepAwareDynamicsWorld::UpdateSleeps(btScalar timeStep) {
     if (gDisableDeactivation || gDeactivationTime == btScalar(0) || m_actions.size() > 0) {
         btDiscreteDynamicsWorld::updateActivationState(timeStep);
         return;

@@ -53,6 +53,7 @@ class SleepAwareDynamicsWorld final : public btDiscreteDynamicsWorld {
     void FindAwakeAtStart();
     void RefreshNonStatic();
     void ResetHitFractions();
+    void UpdateSleeps(btScalar timeStep);
 
     MovingIslandManager islands_;
     // The objects that are not static, in the world's order, while nonStaticStale_ is false.
@@ -66,8 +67,10 @@ class SleepAwareDynamicsWorld final : public btDiscreteDynamicsWorld {
     std::vector<btCollisionObject*> awakeStatics_;
     // Bullet's sweeps can leave a hit fraction below one until its next step resets them all.
     bool hitFractionsSwept_ = false;
-    // Whether a step started since forces were last cleared.
+    bool awakeAtStartFound_ = false;  // for the sub-step under way
+    // Whether a step started since forces were last cleared, and its sub-steps so far.
     bool stepStarted_ = false;
+    int subSteps_ = 0;
     // Dynamic bodies that were awake when the last step predicted their motion.
     std::vector<btRigidBody*> predictedAwake_;
     // Bodies refiled since the step last filed bounds carry this in their third user index.

@@ -29,7 +29,10 @@ struct Rig {
 
     bool refiles = false;
 
-    Rig(bool sweeps, bool refilesMoves, bool filesAwakeOnly) : refiles(refilesMoves) {
+    int subSteps = 1;
+
+    Rig(bool sweeps, bool refilesMoves, bool filesAwakeOnly, int subStepsPerStep)
+        : refiles(refilesMoves), subSteps(subStepsPerStep) {
         // The game's world files the bounds of awake objects only.
         world.setForceUpdateAllAabbs(!filesAwakeOnly);
         Add(0, groundShape, btVector3(0, -1, 0));
@@ -122,7 +125,10 @@ struct Rig {
         // The game wakes a static object for one step after it moved it.
         const bool wakesGround = step % 90 == 45;
         if (wakesGround) ForceActivationState(*bodies[0], ACTIVE_TAG);
-        world.stepSimulation(0.02f, 0, 0.02f);
+        if (subSteps == 1)
+            world.stepSimulation(0.02f, 0, 0.02f);
+        else
+            world.stepSimulation(0.02f * static_cast<float>(subSteps), subSteps, 0.02f);
         if (wakesGround) bodies[0]->forceActivationState(ISLAND_SLEEPING);
     }
 };
@@ -139,13 +145,14 @@ bool SameBits(const btTransform& a, const btTransform& b) {
 // Whatever the step reads of a body comes out bit for bit as in Bullet's own world: poses,
 // the swept pose that bounds include, speeds, sleep, islands, and the broadphase bounds.
 // The kinematic pusher is moved with or without its bounds filed straight away; the bounds of
-// every object or of the awake ones only are filed at each step.
-class SleepAwareDynamicsWorldTest : public testing::TestWithParam<std::tuple<bool, bool, bool>> {};
+// every object or of the awake ones only are filed at each step; a step is one fixed step or
+// a few.
+class SleepAwareDynamicsWorldTest : public testing::TestWithParam<std::tuple<bool, bool, bool, int>> {};
 
 TEST_P(SleepAwareDynamicsWorldTest, StepsExactlyAsBulletsOwnWorld) {
-    const auto [sweeps, refiles, filesAwakeOnly] = GetParam();
-    Rig<btDiscreteDynamicsWorld> bullet(sweeps, refiles, filesAwakeOnly);
-    Rig<SleepAwareDynamicsWorld> ours(sweeps, refiles, filesAwakeOnly);
+    const auto [sweeps, refiles, filesAwakeOnly, subSteps] = GetParam();
+    Rig<btDiscreteDynamicsWorld> bullet(sweeps, refiles, filesAwakeOnly, subSteps);
+    Rig<SleepAwareDynamicsWorld> ours(sweeps, refiles, filesAwakeOnly, subSteps);
     int sleptSteps = 0;
     std::vector<bool> slept(bullet.bodies.size(), false);
     std::vector<bool> wokeAfterSleep(bullet.bodies.size(), false);
@@ -189,6 +196,7 @@ TEST_P(SleepAwareDynamicsWorldTest, StepsExactlyAsBulletsOwnWorld) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SweepsRefilesAndFilings, SleepAwareDynamicsWorldTest,
-                         testing::Combine(testing::Bool(), testing::Bool(), testing::Bool()));
+                         testing::Combine(testing::Bool(), testing::Bool(), testing::Bool(),
+                                          testing::Values(1, 3)));
 
 }  // namespace
