@@ -183,7 +183,8 @@ void PhysicsWorld::BodyMoved(PhysicsBodyInfo& info) {
 // Static bodies sleep and are skipped against sleeping bodies, so a static collider that
 // just entered or moved stays awake for one step to see what it now overlaps.
 void PhysicsWorld::WakeForStep(PhysicsBodyInfo& info) {
-    info.body->forceActivationState(info.rigidBody ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    world_->ForceActivationState(*info.body, info.rigidBody ? DISABLE_DEACTIVATION : ACTIVE_TAG);
+    if (info.collider && info.rigidBody) info.rigidBody->RiderWoken();
     if (info.wokenForStep) return;
     info.wokenForStep = true;
     woken_.push_back(&info);
@@ -273,12 +274,13 @@ void PhysicsWorld::ApplyPendingForces() {
 }
 
 void PhysicsWorld::MatchRidersToSleep() {
-    for (RigidBody* body : dynamicBodies_) body->MatchRidersToSleep();
+    for (RigidBody* body : dynamicBodies_)
+        if (!body->RidersMatch(body->body_->isActive())) body->MatchRidersToSleep();
 }
 
 void PhysicsWorld::WriteBack() {
     for (RigidBody* body : dynamicBodies_) {
-        if (!body->IsAwake()) continue;
+        if (!body->body_->isActive()) continue;
         writingBack_ = body;
         body->WriteBack();
     }

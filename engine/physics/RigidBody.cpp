@@ -84,6 +84,7 @@ void RigidBody::SetKinematic(bool kinematic) {
     EnterWorld();
     if (kinematic)
         for (Collider* rider : riders_) rider->body_->forceActivationState(DISABLE_DEACTIVATION);
+    ridersMatched_ = false;
 }
 
 void RigidBody::SetUseGravity(bool useGravity) {
@@ -204,10 +205,6 @@ void RigidBody::OnTransformChanged() {
     world_->QueueMove(*this);
 }
 
-bool RigidBody::IsAwake() const {
-    return body_->isActive();
-}
-
 Collider* RigidBody::PartAt(int index) const {
     if (body_->getCollisionShape() != compound_.get()) return parts_.front();
     if (index < 0 || index >= static_cast<int>(parts_.size())) return nullptr;
@@ -237,8 +234,14 @@ void RigidBody::MovePart(const Collider& part) {
     if (inWorld_) world_->RigidBodyChanged(*this);
 }
 
+void RigidBody::RiderWoken() {
+    // Woken riders are kept awake, as riders of an awake body are.
+    if (!ridersMatchedAwake_) ridersMatched_ = false;
+}
+
 void RigidBody::AddRider(Collider& rider) {
     riders_.push_back(&rider);
+    ridersMatched_ = false;
 }
 void RigidBody::RemoveRider(Collider& rider) {
     std::erase(riders_, &rider);
@@ -255,6 +258,7 @@ void RigidBody::EnterWorld() {
     info_.dynamic = !kinematic_;
     UpdateMassProperties();
     ApplySettings();
+    ridersMatched_ = false;
     world_->AddRigidBody(*this);
 }
 
@@ -353,14 +357,20 @@ void RigidBody::ApplyPendingForces() {
 }
 
 void RigidBody::MatchRidersToSleep() {
-    if (riders_.empty()) return;
     // Riders sleep with their body, so a heap of resting pick-ups costs nothing per step.
-    const int state = body_->isActive() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING;
+    const bool awake = body_->isActive();
+    const int state = awake ? DISABLE_DEACTIVATION : ISLAND_SLEEPING;
+    // A rider woken for this step is matched at the next, unless it is already.
+    bool matched = true;
     for (Collider* rider : riders_) {
         btRigidBody& riderBody = *rider->body_;
-        if (!rider->info_.wokenForStep && riderBody.getActivationState() != state)
+        if (rider->info_.wokenForStep)
+            matched = matched && riderBody.getActivationState() == state;
+        else if (riderBody.getActivationState() != state)
             riderBody.forceActivationState(state);
     }
+    ridersMatched_ = matched;
+    ridersMatchedAwake_ = awake;
 }
 
 void RigidBody::WriteBack() {

@@ -64,12 +64,13 @@ class RigidBody final : public Component, private TransformListener {
 
     void OnTransformChanged() override;
     bool InWorld() const { return inWorld_; }
-    bool IsAwake() const;
     Collider* PartAt(int index) const;
     void AddPart(Collider& part);
     void RemovePart(Collider& part);
     void MovePart(const Collider& part);
     void AddRider(Collider& rider);
+    // A rider was kept awake for a step.
+    void RiderWoken();
     void RemoveRider(Collider& rider);
     void EnterWorld();
     void RebuildShape();
@@ -82,6 +83,8 @@ class RigidBody final : public Component, private TransformListener {
     // Steps of the world's loop, in order.
     void SyncMoved();
     void ApplyPendingForces();
+    // Whether the riders' sleep matches the body's, awake or not, as it did when last matched.
+    bool RidersMatch(bool awake) const { return ridersMatched_ && awake == ridersMatchedAwake_; }
     void MatchRidersToSleep();
     void WriteBack();
     void Forget();
@@ -113,4 +116,8 @@ class RigidBody final : public Component, private TransformListener {
     bool moveQueued_ = false;
     bool forcesQueued_ = false;
     bool listening_ = false;
+    // Whether the riders' sleep matched the body's, awake or not, when last matched; riders
+    // change state only through that match, when woken for a step, or when they join.
+    bool ridersMatched_ = false;
+    bool ridersMatchedAwake_ = false;
 };

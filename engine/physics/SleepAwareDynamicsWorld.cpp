@@ -83,6 +83,36 @@ void Predict(btRigidBody& body, btScalar timeStep) {
     body.applyDamping(timeStep);
     body.predictIntegratedTransform(timeStep, body.getInterpolationWorldTransform());
 }
+
+// Whether Bullet's predictions or moves of the body may sweep for its contacts.
+bool MaySweep(const btRigidBody& body) {
+    return body.isActive() && !body.isStaticOrKinematicObject() &&
+           body.getCcdSquareMotionThreshold() != btScalar(0);
+}
+
+// Bullet's update of one body's sleep at the end of a step. A body asleep all through the step
+// comes out of it unchanged: it keeps its state, and a dynamic one has been still since the
+// step it fell asleep in stopped it.
+void UpdateSleep(btRigidBody& body, btScalar timeStep) {
+    body.updateDeactivation(timeStep);
+    if (!body.wantsSleeping()) {
+        if (body.getActivationState() != DISABLE_DEACTIVATION) body.setActivationState(ACTIVE_TAG);
+        return;
+    }
+    if (body.isStaticOrKinematicObject()) {
+        body.setActivationState(ISLAND_SLEEPING);
+        return;
+    }
+    if (body.getActivationState() == ACTIVE_TAG) body.setActivationState(WANTS_DEACTIVATION);
+    if (body.getActivationState() == ISLAND_SLEEPING) {
+        body.setAngularVelocity(btVector3(0, 0, 0));
+        body.setLinearVelocity(btVector3(0, 0, 0));
+    }
+}
+
+bool ByWorldIndex(const btCollisionObject* a, const btCollisionObject* b) {
+    return a->getWorldArrayIndex() < b->getWorldArrayIndex();
+}
 }  // namespace
 
 SleepAwareDynamicsWorld::SleepAwareDynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* pairCache,
@@ -101,15 +131,23 @@ SleepAwareDynamicsWorld::~SleepAwareDynamicsWorld() = default;
 void SleepAwareDynamicsWorld::addCollisionObject(btCollisionObject* object, int group, int mask) {
     btDiscreteDynamicsWorld::addCollisionObject(object, group, mask);
     islands_.ObjectsChanged();
+    nonStaticStale_ = true;
+    if (object->isStaticObject() && object->isActive()) awakeStatics_.push_back(object);
+    // Bullet's next step resets it before anything reads it.
+    if (object->getHitFraction() != btScalar(1)) hitFractionsSwept_ = true;
 }
 
 void SleepAwareDynamicsWorld::removeCollisionObject(btCollisionObject* object) {
     btDiscreteDynamicsWorld::removeCollisionObject(object);
     islands_.ObjectsChanged();
+    nonStaticStale_ = true;
+    std::erase(awakeStatics_, object);
 }
 
 void SleepAwareDynamicsWorld::removeRigidBody(btRigidBody* body) {
     islands_.ObjectsChanged();
+    nonStaticStale_ = true;
+    std::erase(awakeStatics_, body);
     std::erase(predictedAwake_, body);
     body->setUserIndex2(kNotStill);
     body->setUserIndex3(kNotFiled);
@@ -126,17 +164,77 @@ void SleepAwareDynamicsWorld::refreshBroadphaseProxy(btCollisionObject* object) 
     object->setUserIndex3(kNotFiled);
 }
 
+void SleepAwareDynamicsWorld::ForceActivationState(btCollisionObject& object, int state) {
+    object.forceActivationState(state);
+    if (object.isStaticObject() && object.isActive()) awakeStatics_.push_back(&object);
+}
+
+void SleepAwareDynamicsWorld::RefreshNonStatic() {
+    nonStatic_.clear();
+    for (int i = 0; i < m_collisionObjects.size(); ++i)
+        if (!m_collisionObjects[i]->isStaticObject()) nonStatic_.push_back(m_collisionObjects[i]);
+    nonStaticStale_ = false;
+}
+
+// Nothing between the start of a step and its solver wakes a body or puts one to sleep.
+void SleepAwareDynamicsWorld::FindAwakeAtStart() {
+    if (nonStaticStale_) RefreshNonStatic();
+    awakeAtStart_.clear();
+    for (btCollisionObject* object : nonStatic_)
+        if (object->getActivationState() != ISLAND_SLEEPING) awakeAtStart_.push_back(object);
+    awakeAtStartFound_ = true;
+}
+
+void SleepAwareDynamicsWorld::ResetHitFractions() {
+    if (!hitFractionsSwept_) return;
+    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->setHitFraction(1);
+    hitFractionsSwept_ = false;
+}
+
+void SleepAwareDynamicsWorld::applyGravity() {
+    for (btCollisionObject* object : awakeAtStart_) {
+        btRigidBody* body = btRigidBody::upcast(object);
+        if (body && body->isActive()) body->applyGravity();
+    }
+}
+
+void SleepAwareDynamicsWorld::clearForces() {
+    // Gravity went to the bodies awake before the first of the step's sub-steps.
+    if (!stepStarted_ || subSteps_ != 1) {
+        btDiscreteDynamicsWorld::clearForces();
+        stepStarted_ = false;
+        return;
+    }
+    for (btCollisionObject* object : awakeAtStart_)
+        if (btRigidBody* body = btRigidBody::upcast(object)) body->clearForces();
+    stepStarted_ = false;
+}
+
 // The game files a body's bounds as soon as it moves the body, so for static and kinematic
 // bodies, which add no sweep to their bounds, the step's filing mostly finds the bounds filed.
+// Bounds are filed in the world's order, which decides the order of new pairs.
 void SleepAwareDynamicsWorld::updateAabbs() {
     auto* broadphase = dynamic_cast<btDbvtBroadphase*>(getBroadphase());
-    for (int i = 0; i < m_collisionObjects.size(); ++i) {
-        btCollisionObject* object = m_collisionObjects[i];
-        if (!m_forceUpdateAllAabbs && !object->isActive()) continue;
+    const auto file = [&](btCollisionObject* object) {
+        if (!m_forceUpdateAllAabbs && !object->isActive()) return;
         if (broadphase && object->isStaticOrKinematicObject() &&
             ConfirmFiledBounds(*broadphase, *object, object->getUserIndex3() == filingRound_))
-            continue;
+            return;
         updateSingleAabb(object);
+    };
+    if (m_forceUpdateAllAabbs) {
+        for (int i = 0; i < m_collisionObjects.size(); ++i) file(m_collisionObjects[i]);
+    } else {
+        std::erase_if(awakeStatics_, [](const btCollisionObject* object) { return !object->isActive(); });
+        std::sort(awakeStatics_.begin(), awakeStatics_.end(), ByWorldIndex);
+        awakeStatics_.erase(std::unique(awakeStatics_.begin(), awakeStatics_.end()), awakeStatics_.end());
+        auto nextStatic = awakeStatics_.begin();
+        for (btCollisionObject* object : awakeAtStart_) {
+            for (; nextStatic != awakeStatics_.end() && ByWorldIndex(*nextStatic, object); ++nextStatic)
+                file(*nextStatic);
+            file(object);
+        }
+        for (; nextStatic != awakeStatics_.end(); ++nextStatic) file(*nextStatic);
     }
     filingRound_ = filingRound_ == std::numeric_limits<int>::max() ? 0 : filingRound_ + 1;
 }
@@ -146,12 +244,14 @@ void SleepAwareDynamicsWorld::updateAabbs() {
 // it to sleep left the prediction from its speed before the solver). Only that one is made
 // here. The prediction is the sweep its bounds include when the game moves a part of it.
 void SleepAwareDynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
+    // A step of several sub-steps looks again at the start of each after the first.
+    if (!awakeAtStartFound_) FindAwakeAtStart();
     for (btRigidBody* body : predictedAwake_)
         if (Sleeps(*body) && !body->isStaticOrKinematicObject()) Predict(*body, timeStep);
     predictedAwake_.clear();
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        btRigidBody* body = m_nonStaticRigidBodies[i];
-        if (body->isStaticOrKinematicObject() || Sleeps(*body)) continue;
+    for (btCollisionObject* object : awakeAtStart_) {
+        btRigidBody* body = btRigidBody::upcast(object);
+        if (!body || body->isStaticOrKinematicObject()) continue;
         Predict(*body, timeStep);
         predictedAwake_.push_back(body);
     }
@@ -165,9 +265,12 @@ void SleepAwareDynamicsWorld::predictUnconstraintMotion(btScalar timeStep) {
 // keeps the speed Bullet worked out for it, and its copy of that, as long as nothing (the
 // solver turns -0 into 0) changed them.
 void SleepAwareDynamicsWorld::saveKinematicState(btScalar timeStep) {
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        btRigidBody* body = m_nonStaticRigidBodies[i];
-        if (!body->isKinematicObject() || Sleeps(*body)) continue;
+    FindAwakeAtStart();
+    stepStarted_ = true;
+    subSteps_ = 0;
+    for (btCollisionObject* object : awakeAtStart_) {
+        btRigidBody* body = btRigidBody::upcast(object);
+        if (!body || !body->isKinematicObject()) continue;
         if (!body->hasContactResponse() && body->getActivationState() == DISABLE_DEACTIVATION) continue;
         // A body still for two steps running would get from the same two poses the speed it has.
         const bool still = HeldStillSinceLastStep(*body);
@@ -182,12 +285,69 @@ void SleepAwareDynamicsWorld::saveKinematicState(btScalar timeStep) {
 
 // Bullet predicts every awake body here only to see whether it moves fast enough to sweep for
 // contacts; no body here sweeps (none has a motion threshold) unless one is given one.
+// Its reset of every body's hit fraction is needed only after a sweep.
 void SleepAwareDynamicsWorld::createPredictiveContacts(btScalar timeStep) {
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
-        if (m_nonStaticRigidBodies[i]->getCcdSquareMotionThreshold() == btScalar(0)) continue;
+    for (btCollisionObject* object : awakeAtStart_) {
+        const btRigidBody* body = btRigidBody::upcast(object);
+        if (!body || !MaySweep(*body)) continue;
         btDiscreteDynamicsWorld::createPredictiveContacts(timeStep);
+        hitFractionsSwept_ = true;
         return;
     }
     releasePredictiveContacts();
-    for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) m_nonStaticRigidBodies[i]->setHitFraction(1);
+    ResetHitFractions();
+}
+
+void SleepAwareDynamicsWorld::solveConstraints(btContactSolverInfo& solverInfo) {
+    btDiscreteDynamicsWorld::solveConstraints(solverInfo);
+    islands_.RestoreIslandIds();
+}
+
+// Bullet moves the awake dynamic bodies; the solver may have woken some of those that slept,
+// but only among the ones its islands saw. Kinematic bodies change state only at the end of
+// a step or in the game.
+void SleepAwareDynamicsWorld::integrateTransforms(btScalar timeStep) {
+    awakeAfterSolve_.clear();
+    bool sweeps = m_applySpeculativeContactRestitution;
+    const auto note = [&](btCollisionObject* object) {
+        btRigidBody* body = btRigidBody::upcast(object);
+        if (!body || Sleeps(*body)) return;
+        awakeAfterSolve_.push_back(body);
+        sweeps = sweeps || MaySweep(*body);
+    };
+    for (btCollisionObject* object : awakeAtStart_)
+        if (object->isKinematicObject()) note(object);
+    for (btCollisionObject* object : islands_.SolvedBodies()) note(object);
+    if (sweeps) {
+        btDiscreteDynamicsWorld::integrateTransforms(timeStep);
+        hitFractionsSwept_ = true;
+        return;
+    }
+    ResetHitFractions();
+    btTransform predicted;
+    for (btRigidBody* body : awakeAfterSolve_) {
+        if (!body->isActive() || body->isStaticOrKinematicObject()) continue;
+        body->predictIntegratedTransform(timeStep, predicted);
+        body->proceedToTransform(predicted);
+    }
+}
+
+// Only bodies awake at some point of the step can change here: the ones the solver left awake
+// and the ones the islands put to sleep, which Bullet stops.
+void SleepAwareDynamicsWorld::updateActivationState(btScalar timeStep) {
+    UpdateSleeps(timeStep);
+    awakeAtStartFound_ = false;
+    ++subSteps_;
+}
+
+void SleepAwareDynamicsWorld::UpdateSleeps(btScalar timeStep) {
+    if (gDisableDeactivation || gDeactivationTime == btScalar(0) || m_actions.size() > 0) {
+        btDiscreteDynamicsWorld::updateActivationState(timeStep);
+        return;
+    }
+    for (btCollisionObject* object : awakeAtStart_) {
+        btRigidBody* body = btRigidBody::upcast(object);
+        if (body && Sleeps(*body)) UpdateSleep(*body, timeStep);
+    }
+    for (btRigidBody* body : awakeAfterSolve_) UpdateSleep(*body, timeStep);
 }

@@ -11,6 +11,10 @@
 // Bounds that the game filed again when it moved a body are confirmed, not filed a second
 // time, by the step: the filing of a static or kinematic body only takes its proxy to the
 // front of the step's list then, as Bullet's does when the bounds are the ones filed.
+// Each step looks once which bodies are awake as it starts and once after the solver, and its
+// visits to bodies go to those only (sleeping ones, which Bullet visits as well, would come out
+// of them unchanged). Static objects are awake only when added so or woken through
+// ForceActivationState, which is how the game wakes them.
 class SleepAwareDynamicsWorld final : public btDiscreteDynamicsWorld {
   public:
     SleepAwareDynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* pairCache,
@@ -29,15 +33,44 @@ class SleepAwareDynamicsWorld final : public btDiscreteDynamicsWorld {
     void refreshBroadphaseProxy(btCollisionObject* object) override;
     // The game's bodies have no motion states: their poses are read after the step.
     void synchronizeMotionStates() override {}
+    // Bullet's forceActivationState.
+    void ForceActivationState(btCollisionObject& object, int state);
+    // Clears the forces of the bodies the last step started with awake: only those had gravity
+    // applied, and forces are applied only to bodies that are woken with them.
+    void clearForces() override;
+    void applyGravity() override;
 
   protected:
     void updateAabbs() override;
     void predictUnconstraintMotion(btScalar timeStep) override;
     void saveKinematicState(btScalar timeStep) override;
     void createPredictiveContacts(btScalar timeStep) override;
+    void integrateTransforms(btScalar timeStep) override;
+    void updateActivationState(btScalar timeStep) override;
+    void solveConstraints(btContactSolverInfo& solverInfo) override;
 
   private:
+    void FindAwakeAtStart();
+    void RefreshNonStatic();
+    void ResetHitFractions();
+    void UpdateSleeps(btScalar timeStep);
+
     MovingIslandManager islands_;
+    // The objects that are not static, in the world's order, while nonStaticStale_ is false.
+    std::vector<btCollisionObject*> nonStatic_;
+    bool nonStaticStale_ = true;
+    // Of those, the ones not asleep when the step started, in the same order.
+    std::vector<btCollisionObject*> awakeAtStart_;
+    // Rigid bodies not asleep after the solver.
+    std::vector<btRigidBody*> awakeAfterSolve_;
+    // Static objects that may be awake; the ones found asleep are dropped.
+    std::vector<btCollisionObject*> awakeStatics_;
+    // Bullet's sweeps can leave a hit fraction below one until its next step resets them all.
+    bool hitFractionsSwept_ = false;
+    bool awakeAtStartFound_ = false;  // for the sub-step under way
+    // Whether a step started since forces were last cleared, and its sub-steps so far.
+    bool stepStarted_ = false;
+    int subSteps_ = 0;
     // Dynamic bodies that were awake when the last step predicted their motion.
     std::vector<btRigidBody*> predictedAwake_;
     // Bodies refiled since the step last filed bounds carry this in their third user index.

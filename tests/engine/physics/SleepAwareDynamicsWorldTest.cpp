@@ -29,7 +29,12 @@ struct Rig {
 
     bool refiles = false;
 
-    Rig(bool sweeps, bool refilesMoves) : refiles(refilesMoves) {
+    int subSteps = 1;
+
+    Rig(bool sweeps, bool refilesMoves, bool filesAwakeOnly, int subStepsPerStep)
+        : refiles(refilesMoves), subSteps(subStepsPerStep) {
+        // The game's world files the bounds of awake objects only.
+        world.setForceUpdateAllAabbs(!filesAwakeOnly);
         Add(0, groundShape, btVector3(0, -1, 0));
         for (int i = 0; i < 6; ++i) Add(1, boxShape, btVector3(i * 1.5f - 4.0f, 0.6f + i * 0.3f, 0.2f * i));
         pusher = Add(0, boxShape, btVector3(-9, 0.5f, 0), btCollisionObject::CF_KINEMATIC_OBJECT);
@@ -61,6 +66,13 @@ struct Rig {
         if (flags != 0) bodies.back()->setCollisionFlags(flags);
         world.addRigidBody(bodies.back().get());
         return bodies.back().get();
+    }
+
+    void ForceActivationState(btRigidBody& body, int state) {
+        if constexpr (std::is_same_v<World, SleepAwareDynamicsWorld>)
+            world.ForceActivationState(body, state);
+        else
+            body.forceActivationState(state);
     }
 
     void Refile(btRigidBody& body) {
@@ -110,7 +122,14 @@ struct Rig {
         // A body leaves the world and comes back.
         if (step == 150) world.removeRigidBody(bodies[4].get());
         if (step == 160) world.addRigidBody(bodies[4].get());
-        world.stepSimulation(0.02f, 0, 0.02f);
+        // The game wakes a static object for one step after it moved it.
+        const bool wakesGround = step % 90 == 45;
+        if (wakesGround) ForceActivationState(*bodies[0], ACTIVE_TAG);
+        if (subSteps == 1)
+            world.stepSimulation(0.02f, 0, 0.02f);
+        else
+            world.stepSimulation(0.02f * static_cast<float>(subSteps), subSteps, 0.02f);
+        if (wakesGround) bodies[0]->forceActivationState(ISLAND_SLEEPING);
     }
 };
 
@@ -125,13 +144,15 @@ bool SameBits(const btTransform& a, const btTransform& b) {
 
 // Whatever the step reads of a body comes out bit for bit as in Bullet's own world: poses,
 // the swept pose that bounds include, speeds, sleep, islands, and the broadphase bounds.
-// The kinematic pusher is moved with or without its bounds filed straight away.
-class SleepAwareDynamicsWorldTest : public testing::TestWithParam<std::tuple<bool, bool>> {};
+// The kinematic pusher is moved with or without its bounds filed straight away; the bounds of
+// every object or of the awake ones only are filed at each step; a step is one fixed step or
+// a few.
+class SleepAwareDynamicsWorldTest : public testing::TestWithParam<std::tuple<bool, bool, bool, int>> {};
 
 TEST_P(SleepAwareDynamicsWorldTest, StepsExactlyAsBulletsOwnWorld) {
-    const auto [sweeps, refiles] = GetParam();
-    Rig<btDiscreteDynamicsWorld> bullet(sweeps, refiles);
-    Rig<SleepAwareDynamicsWorld> ours(sweeps, refiles);
+    const auto [sweeps, refiles, filesAwakeOnly, subSteps] = GetParam();
+    Rig<btDiscreteDynamicsWorld> bullet(sweeps, refiles, filesAwakeOnly, subSteps);
+    Rig<SleepAwareDynamicsWorld> ours(sweeps, refiles, filesAwakeOnly, subSteps);
     int sleptSteps = 0;
     std::vector<bool> slept(bullet.bodies.size(), false);
     std::vector<bool> wokeAfterSleep(bullet.bodies.size(), false);
@@ -174,7 +195,8 @@ TEST_P(SleepAwareDynamicsWorldTest, StepsExactlyAsBulletsOwnWorld) {
     for (std::size_t i = 1; i < 7; ++i) EXPECT_TRUE(wokeAfterSleep[i]) << i;
 }
 
-INSTANTIATE_TEST_SUITE_P(SweepsAndRefiles, SleepAwareDynamicsWorldTest,
-                         testing::Combine(testing::Bool(), testing::Bool()));
+INSTANTIATE_TEST_SUITE_P(SweepsRefilesAndFilings, SleepAwareDynamicsWorldTest,
+                         testing::Combine(testing::Bool(), testing::Bool(), testing::Bool(),
+                                          testing::Values(1, 3)));
 
 }  // namespace
