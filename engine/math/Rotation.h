@@ -1,4 +1,7 @@
 #pragma once
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/math/Interpolation.h"
 #include "engine/math/MathTypes.h"
 
 // Rotations in the game's conventions: Euler angles in degrees, applied Z, then X, then Y
@@ -18,7 +21,13 @@ Quat LookRotation(Vec3 forward, Vec3 up = Up);
 
 // Both along the shorter way, factor clamped to 0..1.
 Quat Slerp(Quat a, Quat b, float t);
-Quat NLerp(Quat a, Quat b, float t);
+// Inline: every carried pizza box turns with it every step.
+inline Quat NLerp(Quat a, Quat b, float t) {
+    if (glm::dot(a, b) < 0.0f) b = -b;
+    const float k = Clamp01(t);
+    return glm::normalize(
+        Quat(a.w + (b.w - a.w) * k, a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k, a.z + (b.z - a.z) * k));
+}
 // Turns from toward to by at most maxDegrees (negative counts as 0) and lands on to exactly.
 Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 // The angle in degrees of the smallest rotation taking a to b (0..180).
