@@ -1,6 +1,7 @@
 #include "game/stacking/Stacker.h"
 
 #include <algorithm>
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <stdexcept>
 #include <string>
@@ -50,6 +51,11 @@ std::vector<StackableBase*> TakeSnapshot(const std::vector<StackableBase*>& stac
 
 void GiveBackSnapshot(std::vector<StackableBase*> snapshot) {
     SpareSnapshots().push_back(std::move(snapshot));
+}
+
+// Bit for bit, not ==: -0 and +0 turn out alike, yet are not the same input.
+bool SameBits(const math::Quat& a, const math::Quat& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 }  // namespace
 
@@ -103,13 +109,22 @@ void Stacker::HandleStackMovement() {
         localOffset = stackHolder->InverseTransformVector(offset);
         carrierRotation = glm::normalize(glm::inverse(stackHolder->Rotation()) * carrierRotation);
     }
+    // Boxes that face alike are turned alike, and they stay alike from then on: in a tower
+    // that has settled most do, so a box facing as the one below it faced takes its turn.
+    math::Quat turnedFrom = stacks.front()->transform().LocalRotation();
+    math::Quat turned = math::NLerp(turnedFrom, carrierRotation, turnFactor);
     // Each box chases the box below it as already moved in this pass, so the lag grows with
     // the height while moving and a standing tower settles into a straight column.
     for (std::size_t i = 0; i < stacks.size(); ++i) {
         Transform& box = stacks[i]->transform();
         const math::Vec3 target = i == 0 ? below : below + localOffset;
         below = math::Lerp(box.LocalPosition(), target, moveFactor);
-        box.SetLocalPositionAndRotation(below, math::NLerp(box.LocalRotation(), carrierRotation, turnFactor));
+        const math::Quat facing = box.LocalRotation();
+        if (!SameBits(facing, turnedFrom)) {
+            turnedFrom = facing;
+            turned = math::NLerp(facing, carrierRotation, turnFactor);
+        }
+        box.SetLocalPositionAndRotation(below, turned);
     }
 }
 
