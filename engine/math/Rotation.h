@@ -1,7 +1,10 @@
 #pragma once
 #include <glm/gtc/quaternion.hpp>
 
+#include <cmath>
+
 #include "engine/math/Interpolation.h"
+#include "engine/math/Lanes.h"
 #include "engine/math/MathTypes.h"
 
 // Rotations in the game's conventions: Euler angles in degrees, applied Z, then X, then Y
@@ -21,13 +24,24 @@ Quat LookRotation(Vec3 forward, Vec3 up = Up);
 
 // Both along the shorter way, factor clamped to 0..1.
 Quat Slerp(Quat a, Quat b, float t);
-// Inline: every carried pizza box turns with it every step.
+// Inline, and four lanes at a time with glm's sums in glm's order: every carried pizza box
+// turns with it every step.
 inline Quat NLerp(Quat a, Quat b, float t) {
-    if (glm::dot(a, b) < 0.0f) b = -b;
-    const float k = Clamp01(t);
-    return glm::normalize(
-        Quat(a.w + (b.w - a.w) * k, a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k, a.z + (b.z - a.z) * k));
+    // glm's quaternion dot, (w w + x x) + (y y + z z), from lanes stored x, y, z, w.
+    const auto dot = [](Lanes p, Lanes q) {
+        const Lanes products = p * q;
+        return (products[3] + products[0]) + (products[1] + products[2]);
+    };
+    const Lanes from = ToLanes(a);
+    Lanes to = ToLanes(b);
+    if (dot(from, to) < 0.0f) to = -to;
+    const Lanes mixed = from + (to - from) * Splat(Clamp01(t));
+    // glm::normalize.
+    const float length = std::sqrt(dot(mixed, mixed));
+    if (length <= 0.0f) return Identity;
+    return ToQuat(mixed * Splat(1.0f / length));
 }
+
 // Turns from toward to by at most maxDegrees (negative counts as 0) and lands on to exactly.
 Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 // The angle in degrees of the smallest rotation taking a to b (0..180).

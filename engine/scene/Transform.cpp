@@ -1,30 +1,18 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
-#include <cstring>
 #include <glm/matrix.hpp>
 
+#include "engine/math/Lanes.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
-// A column of four floats worked on at once. Each lane does the very IEEE operation, in the
-// very order, that glm does one component at a time, so the matrices come out bit for bit as
-// glm's products would, in a quarter of the operations.
-using Lanes = float __attribute__((vector_size(16)));
+using math::Lanes;
+using math::Splat;
+using math::ToLanes;
 
-Lanes Load(const glm::vec4& column) {
-    Lanes lanes;
-    std::memcpy(&lanes, &column, sizeof lanes);
-    return lanes;
-}
-
-void Store(glm::vec4& column, Lanes lanes) {
-    std::memcpy(&column, &lanes, sizeof lanes);
-}
-
-Lanes Splat(float value) {
-    return Lanes{value, value, value, value};
-}
+// Matrices are built a column of lanes at a time, with glm's operations in glm's order, so
+// they come out bit for bit as glm's products would.
 
 // glm's m * column: ((m0 c.x + m1 c.y) + m2 c.z) + m3 c.w, as in a matrix product.
 Lanes ProductColumn(const Lanes (&m)[4], Lanes c) {
@@ -39,10 +27,7 @@ void LocalMatrix(glm::vec3 p, glm::quat r, glm::vec3 s, Lanes (&local)[4]) {
     const Lanes e2{0.0f, 0.0f, 1.0f, 0.0f};
     const Lanes e3{0.0f, 0.0f, 0.0f, 1.0f};
     const Lanes translation[4] = {e0, e1, e2, ((e0 * Splat(p.x) + e1 * Splat(p.y)) + e2 * Splat(p.z)) + e3};
-    for (int j = 0; j < 3; ++j) {
-        const glm::vec3& axis = rotation[j];
-        local[j] = ProductColumn(translation, Lanes{axis.x, axis.y, axis.z, 0.0f}) * Splat(s[j]);
-    }
+    for (int j = 0; j < 3; ++j) local[j] = ProductColumn(translation, ToLanes(rotation[j])) * Splat(s[j]);
     local[3] = ProductColumn(translation, e3);
 }
 }  // namespace
@@ -183,8 +168,9 @@ void Transform::UpdatePose() const {
     if (parent_) {
         // glm's matrix * vector pairs its terms: (m0 x + m1 y) + (m2 z + m3 w).
         const glm::mat4& m = parent_->LocalToWorld();
-        const Lanes point = (Load(m[0]) * Splat(localPosition_.x) + Load(m[1]) * Splat(localPosition_.y)) +
-                            (Load(m[2]) * Splat(localPosition_.z) + Load(m[3]) * Splat(1.0f));
+        const Lanes point =
+            (ToLanes(m[0]) * Splat(localPosition_.x) + ToLanes(m[1]) * Splat(localPosition_.y)) +
+            (ToLanes(m[2]) * Splat(localPosition_.z) + ToLanes(m[3]) * Splat(1.0f));
         worldPosition_ = glm::vec3(point[0], point[1], point[2]);
         worldRotation_ = glm::normalize(parent_->Rotation() * localRotation_);
     } else {
@@ -200,10 +186,10 @@ void Transform::UpdateMatrix() const {
     LocalMatrix(localPosition_, localRotation_, localScale_, local);
     if (parent_) {
         const glm::mat4& m = parent_->LocalToWorld();
-        const Lanes parent[4] = {Load(m[0]), Load(m[1]), Load(m[2]), Load(m[3])};
-        for (int j = 0; j < 4; ++j) Store(localToWorld_[j], ProductColumn(parent, local[j]));
+        const Lanes parent[4] = {ToLanes(m[0]), ToLanes(m[1]), ToLanes(m[2]), ToLanes(m[3])};
+        for (int j = 0; j < 4; ++j) localToWorld_[j] = math::ToVec4(ProductColumn(parent, local[j]));
     } else {
-        for (int j = 0; j < 4; ++j) Store(localToWorld_[j], local[j]);
+        for (int j = 0; j < 4; ++j) localToWorld_[j] = math::ToVec4(local[j]);
     }
     matrixDirty_ = false;
     inverseStale_ = true;

@@ -1,13 +1,13 @@
 #include "game/stacking/Stacker.h"
 
 #include <algorithm>
-#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <stdexcept>
 #include <string>
 
 #include "engine/math/Interpolation.h"
 #include "engine/math/Rotation.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
@@ -51,11 +51,6 @@ std::vector<StackableBase*> TakeSnapshot(const std::vector<StackableBase*>& stac
 
 void GiveBackSnapshot(std::vector<StackableBase*> snapshot) {
     SpareSnapshots().push_back(std::move(snapshot));
-}
-
-// Bit for bit, not ==: -0 and +0 turn out alike, yet are not the same input.
-bool SameBits(const math::Quat& a, const math::Quat& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 }  // namespace
 
@@ -109,22 +104,14 @@ void Stacker::HandleStackMovement() {
         localOffset = stackHolder->InverseTransformVector(offset);
         carrierRotation = glm::normalize(glm::inverse(stackHolder->Rotation()) * carrierRotation);
     }
-    // Boxes that face alike are turned alike, and they stay alike from then on: in a tower
-    // that has settled most do, so a box facing as the one below it faced takes its turn.
-    math::Quat turnedFrom = stacks.front()->transform().LocalRotation();
-    math::Quat turned = math::NLerp(turnedFrom, carrierRotation, turnFactor);
     // Each box chases the box below it as already moved in this pass, so the lag grows with
     // the height while moving and a standing tower settles into a straight column.
     for (std::size_t i = 0; i < stacks.size(); ++i) {
-        Transform& box = stacks[i]->transform();
+        // Through the object, whose transform() is inline, unlike the component's.
+        Transform& box = stacks[i]->gameObject().transform();
         const math::Vec3 target = i == 0 ? below : below + localOffset;
         below = math::Lerp(box.LocalPosition(), target, moveFactor);
-        const math::Quat facing = box.LocalRotation();
-        if (!SameBits(facing, turnedFrom)) {
-            turnedFrom = facing;
-            turned = math::NLerp(facing, carrierRotation, turnFactor);
-        }
-        box.SetLocalPositionAndRotation(below, turned);
+        box.SetLocalPositionAndRotation(below, math::NLerp(box.LocalRotation(), carrierRotation, turnFactor));
     }
 }
 
