@@ -1,8 +1,6 @@
 #pragma once
 #include <glm/gtc/quaternion.hpp>
 
-#include <cmath>
-
 #include "engine/math/Interpolation.h"
 #include "engine/math/Lanes.h"
 #include "engine/math/MathTypes.h"
@@ -27,19 +25,10 @@ Quat Slerp(Quat a, Quat b, float t);
 // Inline, and four lanes at a time with glm's sums in glm's order: every carried pizza box
 // turns with it every step.
 inline Quat NLerp(Quat a, Quat b, float t) {
-    // glm's quaternion dot, (w w + x x) + (y y + z z), from lanes stored x, y, z, w.
-    const auto dot = [](Lanes p, Lanes q) {
-        const Lanes products = p * q;
-        return (products[3] + products[0]) + (products[1] + products[2]);
-    };
     const Lanes from = ToLanes(a);
     Lanes to = ToLanes(b);
-    if (dot(from, to) < 0.0f) to = -to;
-    const Lanes mixed = from + (to - from) * Splat(Clamp01(t));
-    // glm::normalize.
-    const float length = std::sqrt(dot(mixed, mixed));
-    if (length <= 0.0f) return Identity;
-    return ToQuat(mixed * Splat(1.0f / length));
+    if (QuatDot(from, to) < 0.0f) to = -to;
+    return ToQuat(QuatNormalize(from + (to - from) * Splat(Clamp01(t))));
 }
 
 // Turns from toward to by at most maxDegrees (negative counts as 0) and lands on to exactly.

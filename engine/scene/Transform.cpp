@@ -47,7 +47,13 @@ void Transform::SetPosition(glm::vec3 p) {
 }
 
 void Transform::SetRotation(glm::quat r) {
-    SetLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * r) : r);
+    if (!parent_) {
+        SetLocalRotation(r);
+        return;
+    }
+    // glm::normalize(glm::inverse(parent's rotation) * r), in lanes.
+    const Lanes undone = math::QuatProduct(math::QuatInverse(ToLanes(parent_->Rotation())), ToLanes(r));
+    SetLocalRotation(math::ToQuat(math::QuatNormalize(undone)));
 }
 
 void Transform::SetPositionAndRotation(glm::vec3 p, glm::quat r) {
@@ -172,7 +178,9 @@ void Transform::UpdatePose() const {
             (ToLanes(m[0]) * Splat(localPosition_.x) + ToLanes(m[1]) * Splat(localPosition_.y)) +
             (ToLanes(m[2]) * Splat(localPosition_.z) + ToLanes(m[3]) * Splat(1.0f));
         worldPosition_ = glm::vec3(point[0], point[1], point[2]);
-        worldRotation_ = glm::normalize(parent_->Rotation() * localRotation_);
+        // glm::normalize(parent's rotation * local rotation), in lanes.
+        worldRotation_ = math::ToQuat(
+            math::QuatNormalize(math::QuatProduct(ToLanes(parent_->Rotation()), ToLanes(localRotation_))));
     } else {
         worldPosition_ = localPosition_;
         worldRotation_ = localRotation_;
