@@ -90,13 +90,6 @@ Quat Slerp(Quat a, Quat b, float t) {
     return glm::slerp(a, b, Clamp01(t));
 }
 
-Quat NLerp(Quat a, Quat b, float t) {
-    if (glm::dot(a, b) < 0.0f) b = -b;
-    const float k = Clamp01(t);
-    return glm::normalize(
-        Quat(a.w + (b.w - a.w) * k, a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k, a.z + (b.z - a.z) * k));
-}
-
 float Angle(Quat a, Quat b) {
     // atan2 of the relative rotation stays exact for tiny angles, where acos of a dot does not.
     const Quat r = glm::normalize(glm::conjugate(a) * b);

@@ -1,4 +1,8 @@
 #pragma once
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/math/Interpolation.h"
+#include "engine/math/Lanes.h"
 #include "engine/math/MathTypes.h"
 
 // Rotations in the game's conventions: Euler angles in degrees, applied Z, then X, then Y
@@ -18,7 +22,15 @@ Quat LookRotation(Vec3 forward, Vec3 up = Up);
 
 // Both along the shorter way, factor clamped to 0..1.
 Quat Slerp(Quat a, Quat b, float t);
-Quat NLerp(Quat a, Quat b, float t);
+// Inline, and four lanes at a time with glm's sums in glm's order: every carried pizza box
+// turns with it every step.
+inline Quat NLerp(Quat a, Quat b, float t) {
+    const Lanes from = ToLanes(a);
+    Lanes to = ToLanes(b);
+    if (QuatDot(from, to) < 0.0f) to = -to;
+    return ToQuat(QuatNormalize(from + (to - from) * Splat(Clamp01(t))));
+}
+
 // Turns from toward to by at most maxDegrees (negative counts as 0) and lands on to exactly.
 Quat RotateTowards(Quat from, Quat to, float maxDegrees);
 // The angle in degrees of the smallest rotation taking a to b (0..180).

@@ -1,30 +1,36 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
-#include <glm/gtc/matrix_transform.hpp>
+#include <glm/matrix.hpp>
 
+#include "engine/math/Lanes.h"
 #include "engine/scene/GameObject.h"
 
-void Transform::SetLocalPosition(glm::vec3 p) {
-    localPosition_ = p;
-    MarkDirty();
+namespace {
+using math::Lanes;
+using math::Splat;
+using math::ToLanes;
+
+// Matrices are built a column of lanes at a time, with glm's operations in glm's order, so
+// they come out bit for bit as glm's products would.
+
+// glm's m * column: ((m0 c.x + m1 c.y) + m2 c.z) + m3 c.w, as in a matrix product.
+Lanes ProductColumn(const Lanes (&m)[4], Lanes c) {
+    return ((m[0] * Splat(c[0]) + m[1] * Splat(c[1])) + m[2] * Splat(c[2])) + m[3] * Splat(c[3]);
 }
 
-void Transform::SetLocalRotation(glm::quat r) {
-    localRotation_ = r;
-    MarkDirty();
+// translate(identity, p) * mat4(mat3_cast(r)), then scale(.., s), as glm builds it.
+void LocalMatrix(glm::vec3 p, glm::quat r, glm::vec3 s, Lanes (&local)[4]) {
+    const glm::mat3 rotation = glm::mat3_cast(r);
+    const Lanes e0{1.0f, 0.0f, 0.0f, 0.0f};
+    const Lanes e1{0.0f, 1.0f, 0.0f, 0.0f};
+    const Lanes e2{0.0f, 0.0f, 1.0f, 0.0f};
+    const Lanes e3{0.0f, 0.0f, 0.0f, 1.0f};
+    const Lanes translation[4] = {e0, e1, e2, ((e0 * Splat(p.x) + e1 * Splat(p.y)) + e2 * Splat(p.z)) + e3};
+    for (int j = 0; j < 3; ++j) local[j] = ProductColumn(translation, ToLanes(rotation[j])) * Splat(s[j]);
+    local[3] = ProductColumn(translation, e3);
 }
-
-void Transform::SetLocalScale(glm::vec3 s) {
-    localScale_ = s;
-    MarkDirty();
-}
-
-void Transform::SetLocalPositionAndRotation(glm::vec3 p, glm::quat r) {
-    localPosition_ = p;
-    localRotation_ = r;
-    MarkDirty();
-}
+}  // namespace
 
 glm::vec3 Transform::Position() const {
     UpdatePose();
@@ -41,7 +47,13 @@ void Transform::SetPosition(glm::vec3 p) {
 }
 
 void Transform::SetRotation(glm::quat r) {
-    SetLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * r) : r);
+    if (!parent_) {
+        SetLocalRotation(r);
+        return;
+    }
+    // glm::normalize(glm::inverse(parent's rotation) * r), in lanes.
+    const Lanes undone = math::QuatProduct(math::QuatInverse(ToLanes(parent_->Rotation())), ToLanes(r));
+    SetLocalRotation(math::ToQuat(math::QuatNormalize(undone)));
 }
 
 void Transform::SetPositionAndRotation(glm::vec3 p, glm::quat r) {
@@ -148,11 +160,7 @@ void Transform::RemoveListener(TransformListener& listener) {
     }
 }
 
-void Transform::MarkDirty() {
-    // Working out either cache reads the parent's matrix, so a node whose matrix is stale has
-    // a wholly stale subtree: the walk stops at a node with both caches stale, whose listeners
-    // were told when it turned so.
-    if (poseDirty_ && matrixDirty_) return;
+void Transform::MarkSubtreeDirty() {
     poseDirty_ = true;
     matrixDirty_ = true;
     for (TransformListener* l = listeners_; l; l = l->nextListener_) l->OnTransformChanged();
@@ -164,8 +172,15 @@ void Transform::MarkDirty() {
 void Transform::UpdatePose() const {
     if (!poseDirty_) return;
     if (parent_) {
-        worldPosition_ = glm::vec3(parent_->LocalToWorld() * glm::vec4(localPosition_, 1.0f));
-        worldRotation_ = glm::normalize(parent_->Rotation() * localRotation_);
+        // glm's matrix * vector pairs its terms: (m0 x + m1 y) + (m2 z + m3 w).
+        const glm::mat4& m = parent_->LocalToWorld();
+        const Lanes point =
+            (ToLanes(m[0]) * Splat(localPosition_.x) + ToLanes(m[1]) * Splat(localPosition_.y)) +
+            (ToLanes(m[2]) * Splat(localPosition_.z) + ToLanes(m[3]) * Splat(1.0f));
+        worldPosition_ = glm::vec3(point[0], point[1], point[2]);
+        // glm::normalize(parent's rotation * local rotation), in lanes.
+        worldRotation_ = math::ToQuat(
+            math::QuatNormalize(math::QuatProduct(ToLanes(parent_->Rotation()), ToLanes(localRotation_))));
     } else {
         worldPosition_ = localPosition_;
         worldRotation_ = localRotation_;
@@ -175,9 +190,15 @@ void Transform::UpdatePose() const {
 
 void Transform::UpdateMatrix() const {
     if (!matrixDirty_) return;
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_);
-    local = glm::scale(local, localScale_);
-    localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
+    Lanes local[4];
+    LocalMatrix(localPosition_, localRotation_, localScale_, local);
+    if (parent_) {
+        const glm::mat4& m = parent_->LocalToWorld();
+        const Lanes parent[4] = {ToLanes(m[0]), ToLanes(m[1]), ToLanes(m[2]), ToLanes(m[3])};
+        for (int j = 0; j < 4; ++j) localToWorld_[j] = math::ToVec4(ProductColumn(parent, local[j]));
+    } else {
+        for (int j = 0; j < 4; ++j) localToWorld_[j] = math::ToVec4(local[j]);
+    }
     matrixDirty_ = false;
     inverseStale_ = true;
 }

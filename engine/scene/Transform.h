@@ -22,10 +22,24 @@ class Transform {
     glm::vec3 LocalPosition() const { return localPosition_; }
     glm::quat LocalRotation() const { return localRotation_; }
     glm::vec3 LocalScale() const { return localScale_; }
-    void SetLocalPosition(glm::vec3 p);
-    void SetLocalRotation(glm::quat r);
-    void SetLocalScale(glm::vec3 s);
-    void SetLocalPositionAndRotation(glm::vec3 p, glm::quat r);
+    // Inline: carried stacks and physics write these for many objects every step.
+    void SetLocalPosition(glm::vec3 p) {
+        localPosition_ = p;
+        MarkDirty();
+    }
+    void SetLocalRotation(glm::quat r) {
+        localRotation_ = r;
+        MarkDirty();
+    }
+    void SetLocalScale(glm::vec3 s) {
+        localScale_ = s;
+        MarkDirty();
+    }
+    void SetLocalPositionAndRotation(glm::vec3 p, glm::quat r) {
+        localPosition_ = p;
+        localRotation_ = r;
+        MarkDirty();
+    }
 
     glm::vec3 Position() const;
     glm::quat Rotation() const;
@@ -65,7 +79,13 @@ class Transform {
     void RemoveListener(TransformListener& listener);
 
   private:
-    void MarkDirty();
+    // Working out either cache reads the parent's matrix, so a node whose matrix is stale has
+    // a wholly stale subtree: the walk stops at a node with both caches stale, whose listeners
+    // were told when it turned so. Most writes hit such a node, so that test is inline.
+    void MarkDirty() {
+        if (!poseDirty_ || !matrixDirty_) MarkSubtreeDirty();
+    }
+    void MarkSubtreeDirty();
     void UpdatePose() const;
     void UpdateMatrix() const;
     const glm::mat4& WorldToLocal() const;

@@ -6,7 +6,9 @@
 #include <string>
 
 #include "engine/math/Interpolation.h"
+#include "engine/math/Lanes.h"
 #include "engine/math/Rotation.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
@@ -101,12 +103,16 @@ void Stacker::HandleStackMovement() {
     if (stackHolder) {
         below = stackHolder->InverseTransformPoint(below);
         localOffset = stackHolder->InverseTransformVector(offset);
-        carrierRotation = glm::normalize(glm::inverse(stackHolder->Rotation()) * carrierRotation);
+        // glm::normalize(glm::inverse(holder's rotation) * carrierRotation), in lanes.
+        const math::Lanes undone = math::QuatProduct(
+            math::QuatInverse(math::ToLanes(stackHolder->Rotation())), math::ToLanes(carrierRotation));
+        carrierRotation = math::ToQuat(math::QuatNormalize(undone));
     }
     // Each box chases the box below it as already moved in this pass, so the lag grows with
     // the height while moving and a standing tower settles into a straight column.
     for (std::size_t i = 0; i < stacks.size(); ++i) {
-        Transform& box = stacks[i]->transform();
+        // Through the object, whose transform() is inline, unlike the component's.
+        Transform& box = stacks[i]->gameObject().transform();
         const math::Vec3 target = i == 0 ? below : below + localOffset;
         below = math::Lerp(box.LocalPosition(), target, moveFactor);
         box.SetLocalPositionAndRotation(below, math::NLerp(box.LocalRotation(), carrierRotation, turnFactor));

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+#include <vector>
+
 #include "engine/math/Matrix.h"
 #include "engine/math/Rotation.h"
 
@@ -47,3 +51,28 @@ TEST(InterpolationTest, TrsScalesThenRotatesThenTranslates) {
 }
 
 }  // namespace
+
+namespace {
+bool SameBits(Vec3 a, Vec3 b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+}  // namespace
+
+// Carried boxes ease with it every step, so it must stay the float Lerp on each axis to the bit,
+// signed zeros and factors beyond 0..1 included.
+TEST(InterpolationTest, Vec3LerpIsTheFloatLerpOnEveryAxisBitForBit) {
+    std::mt19937 random(11);
+    std::uniform_real_distribution<float> coordinate(-20.0f, 20.0f);
+    const float factors[] = {0.0f, -0.0f, 1.0f, 1.5f, -0.25f, 0.1f, 0.5f, 0.999f, 1e-7f};
+    std::vector<Vec3> points = {{0.0f, -0.0f, 0.0f}, {-0.0f, 0.0f, -0.0f}, {1.0f, -1.0f, 1e-30f}};
+    for (int i = 0; i < 30; ++i)
+        points.push_back({coordinate(random), coordinate(random), coordinate(random)});
+    for (const Vec3& a : points) {
+        for (const Vec3& b : points) {
+            for (const float t : factors) {
+                const Vec3 perAxis{math::Lerp(a.x, b.x, t), math::Lerp(a.y, b.y, t), math::Lerp(a.z, b.z, t)};
+                EXPECT_TRUE(SameBits(math::Lerp(a, b, t), perAxis));
+            }
+        }
+    }
+}

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -101,5 +104,65 @@ TEST(TransformTest, InverseTransformPointFollowsEveryChangeAbove) {
         EXPECT_GT(glm::length(local - before), 1e-3f);
         ExpectNear(t.TransformPoint(local), world);
         before = local;
+    }
+}
+
+namespace {
+// The matrices as glm builds them, the reference the transform's own products must match.
+glm::mat4 GlmLocal(glm::vec3 p, glm::quat r, glm::vec3 s) {
+    return glm::scale(glm::translate(glm::mat4(1.0f), p) * glm::mat4_cast(r), s);
+}
+
+bool SameBits(const glm::mat4& a, const glm::mat4& b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+bool SameBits(glm::vec3 a, glm::vec3 b) {
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+}  // namespace
+
+// Play must not drift by an ulp: every matrix and world point comes out bit for bit as glm's
+// products, signed zeros included (a yaw-only turn has exact zeros of either sign).
+TEST(TransformTest, MatricesAndWorldPointsMatchGlmBitForBit) {
+    struct Placement {
+        glm::vec3 position;
+        glm::quat rotation;
+        glm::vec3 scale;
+    };
+    std::vector<Placement> placements = {
+        {{0.0f, 0.0f, 0.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), {1.0f, 1.0f, 1.0f}},
+        {{-0.0f, 3.5f, -0.0f}, glm::quat(-1.0f, -0.0f, 0.0f, -0.0f), {1.0f, -0.0f, 2.0f}},
+        {{12.25f, -0.3f, 7.1f}, glm::normalize(Yaw(73.0f)), {0.5f, 0.5f, 0.5f}},
+        {{-4.0f, 0.0f, 1e-7f}, glm::normalize(glm::quat(0.3f, -0.4f, 0.5f, -0.7f)), {1.3f, 0.7f, 2.2f}},
+        {{1e6f, -1e-6f, 3.0f}, glm::normalize(glm::quat(-0.0f, 0.0f, -1.0f, 0.0f)), {1.0f, 1.0f, 1.0f}},
+    };
+    // Arbitrary values too, where a product summed in another order rounds otherwise.
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> coordinate(-50.0f, 50.0f);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    std::uniform_real_distribution<float> size(0.1f, 3.0f);
+    for (int i = 0; i < 40; ++i)
+        placements.push_back(
+            {{coordinate(random), coordinate(random), coordinate(random)},
+             glm::normalize(glm::quat(unit(random), unit(random), unit(random), unit(random))),
+             {size(random), size(random), size(random)}});
+    for (const Placement& above : placements) {
+        for (const Placement& below : placements) {
+            Scene scene;
+            Transform& parent = scene.CreateObject("P").transform();
+            Transform& child = scene.CreateObject("C", &parent).transform();
+            parent.SetLocalPositionAndRotation(above.position, above.rotation);
+            parent.SetLocalScale(above.scale);
+            child.SetLocalPositionAndRotation(below.position, below.rotation);
+            child.SetLocalScale(below.scale);
+            const glm::mat4 parentMatrix = GlmLocal(above.position, above.rotation, above.scale);
+            const glm::mat4 childMatrix =
+                parentMatrix * GlmLocal(below.position, below.rotation, below.scale);
+            // The pose first, so that it is worked out from the parent's matrix alone.
+            EXPECT_TRUE(
+                SameBits(child.Position(), glm::vec3(parentMatrix * glm::vec4(below.position, 1.0f))));
+            EXPECT_TRUE(SameBits(parent.LocalToWorld(), parentMatrix));
+            EXPECT_TRUE(SameBits(child.LocalToWorld(), childMatrix));
+        }
     }
 }
