@@ -307,25 +307,29 @@ TEST(TriggerEventsTest, HandlersMayRemoveComponentsOfTheirObjectDuringItsEvent) 
     TriggerLog& second = t.Listen(zone);
     TriggerLog& third = t.Listen(zone);
     t.Ball("Ball", {0, 0, 0});
+    // Counted here: a removed handler is gone, its own counts with it.
+    std::vector<int> heard(3, 0);
     first.onEvent = [&](const char*, Collider&) {
+        heard[0] = first.stays;
         if (first.stays == 1) zone.RemoveComponent(filler);  // listed between the handlers
         if (first.stays == 2) zone.RemoveComponent(second);
     };
+    second.onEvent = [&](const char*, Collider&) { heard[1] = second.stays; };
     third.onEvent = [&](const char*, Collider&) {
+        heard[2] = third.stays;
         if (third.stays == 3) zone.RemoveComponent(first);  // the list ends before the caller now
     };
-    const auto stays = [&] { return std::vector<int>{first.stays, second.stays, third.stays}; };
 
     t.Steps(1);
     EXPECT_EQ(std::vector<int>({first.enters, second.enters, third.enters}), std::vector<int>({1, 1, 1}));
     t.Steps(1);
-    EXPECT_EQ(stays(), std::vector<int>({1, 1, 1}));
+    EXPECT_EQ(heard, std::vector<int>({1, 1, 1}));
     t.Steps(1);
-    EXPECT_EQ(stays(), std::vector<int>({2, 1, 2}));
+    EXPECT_EQ(heard, std::vector<int>({2, 1, 2}));
     t.Steps(1);
-    EXPECT_EQ(stays(), std::vector<int>({3, 1, 3}));
+    EXPECT_EQ(heard, std::vector<int>({3, 1, 3}));
     t.Steps(1);
-    EXPECT_EQ(stays(), std::vector<int>({3, 1, 4}));
+    EXPECT_EQ(heard, std::vector<int>({3, 1, 4}));
 }
 
 TEST(TriggerEventsTest, ZoneMovedByCodeOntoASleepingBodyReportsIt) {
