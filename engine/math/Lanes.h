@@ -25,27 +25,35 @@ inline glm::vec3 ToVec3(Lanes lanes) {
     return {lanes[0], lanes[1], lanes[2]};
 }
 
-inline Lanes ToLanes(const glm::vec4& v) {
+// Four floats laid out as glm lays them out (a vec4's x, y, z, w; a quaternion's too), moved
+// in and out of a register as they lie.
+template <class FourFloats>
+Lanes BitsToLanes(const FourFloats& four) {
+    static_assert(sizeof(FourFloats) == sizeof(Lanes));
     Lanes lanes;
-    std::memcpy(&lanes, &v, sizeof lanes);
+    std::memcpy(&lanes, &four, sizeof lanes);
     return lanes;
 }
-inline glm::vec4 ToVec4(Lanes lanes) {
-    glm::vec4 v;
-    std::memcpy(&v, &lanes, sizeof v);
-    return v;
+template <class FourFloats>
+FourFloats LanesToBits(Lanes lanes) {
+    static_assert(sizeof(FourFloats) == sizeof(Lanes));
+    FourFloats four;
+    std::memcpy(&four, &lanes, sizeof four);
+    return four;
 }
 
+inline Lanes ToLanes(const glm::vec4& v) {
+    return BitsToLanes(v);
+}
+inline glm::vec4 ToVec4(Lanes lanes) {
+    return LanesToBits<glm::vec4>(lanes);
+}
 // In glm's storage order: x, y, z, w.
 inline Lanes ToLanes(const glm::quat& q) {
-    Lanes lanes;
-    std::memcpy(&lanes, &q, sizeof lanes);
-    return lanes;
+    return BitsToLanes(q);
 }
 inline glm::quat ToQuat(Lanes lanes) {
-    glm::quat q;
-    std::memcpy(&q, &lanes, sizeof q);
-    return q;
+    return LanesToBits<glm::quat>(lanes);
 }
 
 // Quaternions in lanes, as glm works them out (x, y, z, w in lanes 0..3).

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <random>
 #include <vector>
 
 #include "engine/math/Matrix.h"
 #include "engine/math/Rotation.h"
+#include "tests/support/SameBits.h"
 
 namespace {
 
@@ -48,13 +48,6 @@ TEST(InterpolationTest, TrsScalesThenRotatesThenTranslates) {
     EXPECT_NEAR(p.x, 12.0f, 1e-5f);
     EXPECT_NEAR(p.y, 0.0f, 1e-5f);
     EXPECT_NEAR(p.z, 0.0f, 1e-5f);
-}
-
-}  // namespace
-
-namespace {
-bool SameBits(Vec3 a, Vec3 b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 }  // namespace
 

@@ -2,16 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <random>
 #include <vector>
 
-namespace {
+#include "tests/support/SameBits.h"
 
-bool SameBits(glm::quat a, glm::quat b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
+namespace {
 
 std::vector<glm::quat> Rotations() {
     std::vector<glm::quat> rotations = {
@@ -27,7 +24,6 @@ std::vector<glm::quat> Rotations() {
     }
     return rotations;
 }
-
 }  // namespace
 
 // Transforms turn through these every step: they must be glm's results to the bit, signed
@@ -43,7 +39,7 @@ TEST(LanesTest, QuaternionProductNormalizeAndInverseAreGlmsBitForBit) {
             EXPECT_TRUE(SameBits(math::ToQuat(math::QuatProduct(math::ToLanes(a), math::ToLanes(b))), a * b));
             const float lanesDot = math::QuatDot(math::ToLanes(a), math::ToLanes(b));
             const float glmDot = glm::dot(a, b);
-            EXPECT_EQ(std::memcmp(&lanesDot, &glmDot, sizeof lanesDot), 0);
+            EXPECT_TRUE(SameBits(lanesDot, glmDot));
         }
     }
 }

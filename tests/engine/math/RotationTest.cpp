@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 #include <random>
 #include <vector>
 
 #include "engine/math/Random.h"
+#include "tests/support/SameBits.h"
 
 namespace {
 
@@ -158,7 +158,6 @@ TEST(RotationTest, AngleIsExactForSmallTurnsAndIgnoresTheQuaternionSign) {
     EXPECT_NEAR(math::Angle(math::Forward, Vec3{1, 0, 1}), 45.0f, 1e-4f);
     EXPECT_EQ(math::Angle(math::Zero, math::Up), 0.0f);
 }
-
 }  // namespace
 
 namespace {
@@ -168,10 +167,6 @@ Quat ScalarNLerp(Quat a, Quat b, float t) {
     const float k = math::Clamp01(t);
     return glm::normalize(
         Quat(a.w + (b.w - a.w) * k, a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k, a.z + (b.z - a.z) * k));
-}
-
-bool SameBits(Quat a, Quat b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 }  // namespace
 

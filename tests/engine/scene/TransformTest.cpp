@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "engine/scene/Scene.h"
+#include "tests/support/SameBits.h"
 
 namespace {
 void ExpectNear(glm::vec3 a, glm::vec3 b) {
@@ -111,13 +111,6 @@ namespace {
 // The matrices as glm builds them, the reference the transform's own products must match.
 glm::mat4 GlmLocal(glm::vec3 p, glm::quat r, glm::vec3 s) {
     return glm::scale(glm::translate(glm::mat4(1.0f), p) * glm::mat4_cast(r), s);
-}
-
-bool SameBits(const glm::mat4& a, const glm::mat4& b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
-}
-bool SameBits(glm::vec3 a, glm::vec3 b) {
-    return std::memcmp(&a, &b, sizeof a) == 0;
 }
 }  // namespace
 
