@@ -84,10 +84,11 @@ void CrowdParking::Unpark() {
 }
 
 // Parks the standing agent unless another may push it or, not standing itself, would count
-// it as a neighbour; counts its own neighbours meanwhile.
+// it as a neighbour; counts its own neighbours meanwhile. The count matters only to a parked
+// agent: the first other that keeps it in the step ends the look.
 void CrowdParking::Decide(Member& standing) const {
     const dtCrowdAgent& self = *standing.agent;
-    bool needed = false;
+    standing.parked = false;
     int neighbours = 0;
     for (const Member& other : members_) {
         if (&other == &standing) continue;
@@ -95,10 +96,10 @@ void CrowdParking::Decide(Member& standing) const {
         if (distanceSqr > farSqr_) continue;
         const bool touches =
             distanceSqr < dtSqr(standing.touchReach + other.touchReach) && SameLevel(self, *other.agent);
-        needed = needed || touches || (!other.settled && Sees(*other.agent, self, distanceSqr));
+        if (touches || (!other.settled && Sees(*other.agent, self, distanceSqr))) return;
         if (Sees(self, *other.agent, distanceSqr)) ++neighbours;
     }
-    standing.parked = !needed;
+    standing.parked = true;
     standing.neighbours = neighbours;
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 
@@ -113,6 +114,8 @@ NavBakeResult NavMeshWorld::Install(BakedNavMesh baked, const NavBakeInput& inpu
     boundsMax_ = baked.boundsMax;
     polygonCount_ = baked.result.polygonCount;
     maxAgents_ = input.maxAgents;
+    pathStart_ = {};
+    pathGoal_ = {};
     for (NavAgent* agent : agents_) agent->JoinCrowd();
     return baked.result;
 }
@@ -179,10 +182,11 @@ std::optional<NavPoint> NavMeshWorld::Snap(glm::vec3 point) const {
 
 std::vector<glm::vec3> NavMeshWorld::FindPath(glm::vec3 from, glm::vec3 to) const {
     constexpr int kMaxPolygons = 256;
-    const auto start = Snap(from);
-    const auto end = Snap(to);
+    const auto start = SnapRemembered(pathStart_, from);
+    const auto end = SnapRemembered(pathGoal_, to);
     if (!start || !end) return {};
-    std::array<dtPolyRef, kMaxPolygons> corridor{};
+    // Both searches fill what they report: nothing needs clearing first.
+    std::array<dtPolyRef, kMaxPolygons> corridor;
     int corridorSize = 0;
     const dtQueryFilter* filter = crowd_->getFilter(0);
     query_->findPath(start->polygon, end->polygon, &start->position.x, &end->position.x, filter,
@@ -193,11 +197,21 @@ std::vector<glm::vec3> NavMeshWorld::FindPath(glm::vec3 from, glm::vec3 to) cons
     if (corridor[static_cast<std::size_t>(corridorSize - 1)] != end->polygon)
         query_->closestPointOnPoly(corridor[static_cast<std::size_t>(corridorSize - 1)], &end->position.x,
                                    &goal.x, nullptr);
-    std::array<glm::vec3, kMaxPolygons> corners{};
+    std::array<glm::vec3, kMaxPolygons> corners;
     int cornerCount = 0;
     query_->findStraightPath(&start->position.x, &goal.x, corridor.data(), corridorSize, &corners[0].x,
                              nullptr, nullptr, &cornerCount, kMaxPolygons);
     return {corners.begin(), corners.begin() + cornerCount};
+}
+
+// The same bits snap to the same point (a signed zero too, hence no float comparison).
+std::optional<NavPoint> NavMeshWorld::SnapRemembered(SnapMemo& memo, glm::vec3 point) const {
+    if (!memo.valid || std::memcmp(&memo.point, &point, sizeof point) != 0) {
+        memo.point = point;
+        memo.snapped = Snap(point);
+        memo.valid = true;
+    }
+    return memo.snapped;
 }
 
 std::optional<NavPoint> NavMeshWorld::NearestWithin(glm::vec3 point, glm::vec3 halfExtents) const {

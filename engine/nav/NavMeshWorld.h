@@ -75,6 +75,13 @@ class NavMeshWorld : public SceneSystem {
     void Unregister(NavAgent& agent);
     std::optional<NavPoint> Snap(glm::vec3 point) const;
     std::optional<NavPoint> NearestWithin(glm::vec3 point, glm::vec3 halfExtents) const;
+    // A point and its snap to the mesh.
+    struct SnapMemo {
+        glm::vec3 point{0.0f};
+        std::optional<NavPoint> snapped;
+        bool valid = false;
+    };
+    std::optional<NavPoint> SnapRemembered(SnapMemo& memo, glm::vec3 point) const;
     dtCrowd& Crowd() const { return *crowd_; }
     dtNavMeshQuery& Query() const { return *query_; }
     Scene& OwnerScene() const { return *scene_; }
@@ -91,4 +98,8 @@ class NavMeshWorld : public SceneSystem {
     std::vector<NavAgent*> agents_;  // enabled agents, in the crowd or waiting for a mesh
     std::vector<int> crowdSlots_;    // this frame's crowd slots of the agents in it
     CrowdParking parking_;
+    // A driver looks for its way to the same goal again and again, often from where it stood:
+    // the last ends' snaps are kept, and forgotten with the mesh they lie on.
+    mutable SnapMemo pathStart_;
+    mutable SnapMemo pathGoal_;
 };

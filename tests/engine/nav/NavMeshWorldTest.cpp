@@ -116,6 +116,24 @@ TEST(NavMeshWorldTest, FindsAPathAroundAWallAndTowardAnUnreachableGoal) {
     EXPECT_TRUE(NavTestScene().world.FindPath({0, 0, 0}, {1, 0, 1}).empty());
 }
 
+// A way asked for again from and to the same points after a new bake runs on the new mesh,
+// as a world that never saw the old one finds it.
+TEST(NavMeshWorldTest, TheSameWayAfterANewBakeFollowsTheNewMesh) {
+    const NavBox wall{glm::vec3(-3.0f, 1.0f, 0.0f), glm::vec3(17.0f, 1.0f, 0.5f), 0.0f};
+    const glm::vec3 from(0, 0, -10);
+    const glm::vec3 to(0, 0, 10);
+    NavTestScene t;
+    ASSERT_TRUE(t.Bake().Ok());
+    EXPECT_EQ(t.world.FindPath(from, to).size(), 2u) << "open ground: straight there";
+    ASSERT_TRUE(t.Bake({wall}).Ok());
+    NavTestScene fresh;
+    ASSERT_TRUE(fresh.Bake({wall}).Ok());
+    const auto expected = fresh.world.FindPath(from, to);
+    EXPECT_GE(expected.size(), 3u);
+    EXPECT_EQ(t.world.FindPath(from, to), expected);
+    EXPECT_EQ(t.world.FindPath(from, to), expected) << "asked once more";
+}
+
 // Start-up bakes on a worker while it builds the rest: until the bake is finished the world
 // answers as before one, and an agent enabled meanwhile is in the crowd once it is.
 TEST(NavMeshWorldTest, ABakeBegunOnAWorkerIsInstalledWhenFinished) {
