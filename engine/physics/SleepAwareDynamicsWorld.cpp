@@ -200,14 +200,14 @@ void SleepAwareDynamicsWorld::applyGravity() {
 
 void SleepAwareDynamicsWorld::clearForces() {
     // Gravity went to the bodies awake before the first of the step's sub-steps.
-    if (!stepStarted_ || subSteps_ != 1) {
+    const bool oneSubStep = stepStarted_ && subSteps_ == 1;
+    stepStarted_ = false;
+    if (!oneSubStep) {
         btDiscreteDynamicsWorld::clearForces();
-        stepStarted_ = false;
         return;
     }
     for (btCollisionObject* object : awakeAtStart_)
         if (btRigidBody* body = btRigidBody::upcast(object)) body->clearForces();
-    stepStarted_ = false;
 }
 
 // The game files a body's bounds as soon as it moves the body, so for static and kinematic

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/math/Interpolation.h"
-#include "engine/math/Lanes.h"
 #include "engine/math/Rotation.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -103,10 +102,7 @@ void Stacker::HandleStackMovement() {
     if (stackHolder) {
         below = stackHolder->InverseTransformPoint(below);
         localOffset = stackHolder->InverseTransformVector(offset);
-        // glm::normalize(glm::inverse(holder's rotation) * carrierRotation), in lanes.
-        const math::Lanes undone = math::QuatProduct(
-            math::QuatInverse(math::ToLanes(stackHolder->Rotation())), math::ToLanes(carrierRotation));
-        carrierRotation = math::ToQuat(math::QuatNormalize(undone));
+        carrierRotation = glm::normalize(glm::inverse(stackHolder->Rotation()) * carrierRotation);
     }
     // Each box chases the box below it as already moved in this pass, so the lag grows with
     // the height while moving and a standing tower settles into a straight column.
