@@ -21,6 +21,8 @@
 // at any moment; what a flush adds is surviving a power cut in the seconds before the kernel
 // writes back, and ext4 (auto_da_alloc) and btrfs start writing a file's data as soon as it is
 // renamed over another, so even then the old or the new content is the likely outcome.
+// The game's store also waits its write delay between writes: the rename makes the kernel start
+// writing back and blocks the game briefly, and a run of coins then costs one write, not one each.
 
 namespace {
 using Json = nlohmann::json;
@@ -74,15 +76,29 @@ const Json& Section(const Json& root, const char* name) {
 }
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::filesystem::path file, LogSink log, AtomicFile::Durability durability)
-    : file_(std::move(file)), target_(file_), log_(std::move(log)), durability_(durability) {
+PreferenceStore::PreferenceStore(std::filesystem::path file, LogSink log, AtomicFile::Durability durability,
+                                 Clock::duration writeDelay)
+    : file_(std::move(file)),
+      target_(file_),
+      log_(std::move(log)),
+      durability_(durability),
+      writeDelay_(writeDelay) {
     AtomicFile::RemoveLeftovers(file_.parent_path().empty() ? "." : file_.parent_path(),
                                 file_.filename().string());
     Load();
 }
 
 PreferenceStore PreferenceStore::BesideDataFolder(const DataFolder& folder, LogSink log) {
-    return PreferenceStore(folder.Beside(kFileSuffix), std::move(log));
+    return PreferenceStore(folder.Beside(kFileSuffix), std::move(log), AtomicFile::Durability::SurvivesCrash,
+                           kGameWriteDelay);
+}
+
+PreferenceStore::~PreferenceStore() {
+    try {
+        Flush();
+    } catch (const FileError& error) {
+        if (log_) log_("Preferences could not be written on closing: " + std::string(error.what()));
+    }
 }
 
 template <class T>
@@ -132,7 +148,16 @@ void PreferenceStore::Set(std::string_view key, Value value) {
         values_.emplace(std::string(key), std::move(value));
     else
         it->second = std::move(value);
-    Save();
+    unwritten_ = true;
+    if (WriteIsDue()) Save();
+}
+
+void PreferenceStore::WriteIfDue() {
+    if (unwritten_ && WriteIsDue()) Save();
+}
+
+void PreferenceStore::Flush() {
+    if (unwritten_) Save();
 }
 
 void PreferenceStore::Load() {
@@ -205,4 +230,6 @@ void PreferenceStore::Save() {
         FileAccess::EnsureFolder(file_.parent_path());
         target_.Write(text_, durability_);
     }
+    unwritten_ = false;
+    lastWrite_ = Clock::now();
 }

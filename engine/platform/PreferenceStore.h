@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -13,7 +14,10 @@
 class DataFolder;
 
 // A small persistent key-value store of ints, floats and strings, one type per key, in one JSON
-// file. Every Set rewrites the file at once by an atomic replace. Floats come back bit for bit.
+// file, rewritten whole by an atomic replace. A Set reaches the file at once unless the file was
+// written less than the write delay ago; then it waits for WriteIfDue, Flush or the store's end,
+// so a burst of Sets (coins collected several a second) costs one write. Floats come back bit
+// for bit.
 // A file that cannot be read or understood is moved aside (one log line) and the store starts
 // empty; if it cannot even be moved, it is left alone and every Set fails rather than replace it.
 // Strings are UTF-8; bytes that are not are stored as U+FFFD. Setting a key that is already
@@ -22,25 +26,42 @@ class PreferenceStore {
   public:
     static constexpr std::string_view kFileSuffix = ".prefs.json";
 
+    using Clock = std::chrono::steady_clock;
+    // How far the file may lag behind the values in the game: what a crash can lose.
+    static constexpr Clock::duration kGameWriteDelay = std::chrono::milliseconds(200);
+
     // Reads the file if there is one; never throws (see above for a file it cannot use).
-    // Each Set costs a rename, not a disk flush, by default: see the bench and the note in
-    // the .cpp for why that is the right trade for values written on every coin.
+    // Each write costs a rename, not a disk flush, by default: see the bench and the note in
+    // the .cpp for why that is the right trade for values written on every coin. With no write
+    // delay every Set reaches the file at once.
     PreferenceStore(std::filesystem::path file, LogSink log,
-                    AtomicFile::Durability durability = AtomicFile::Durability::SurvivesCrash);
-    // The store of a data folder lives beside it, never inside it (the folder holds saves only).
+                    AtomicFile::Durability durability = AtomicFile::Durability::SurvivesCrash,
+                    Clock::duration writeDelay = Clock::duration::zero());
+    // The store of a data folder lives beside it, never inside it (the folder holds saves only);
+    // it writes with the game's delay.
     static PreferenceStore BesideDataFolder(const DataFolder& folder, LogSink log);
+    // Writes what is still unwritten; a failure is logged, as nobody is left to hear it.
+    ~PreferenceStore();
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
 
     bool HasKey(std::string_view key) const;
     // The stored value, or defaultValue when the key is absent or holds another type.
     std::int32_t GetInt(std::string_view key, std::int32_t defaultValue) const;
     float GetFloat(std::string_view key, float defaultValue) const;
     std::string GetString(std::string_view key, std::string_view defaultValue) const;
-    // Stores the value (replacing a value of another type under that key) and writes the file.
-    // Throws FileError if the write fails; the value is kept and reaches the file with the next
-    // write that succeeds.
+    // Stores the value (replacing a value of another type under that key) and writes the file
+    // when it is due. Throws FileError if the write fails; the value is kept and reaches the file
+    // with the next write that succeeds.
     void SetInt(std::string_view key, std::int32_t value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
+    // Writes unwritten values once the write delay has passed since the last write; the game
+    // calls it every frame. Throws FileError as Set does.
+    void WriteIfDue();
+    // Writes unwritten values now. Throws FileError as Set does.
+    void Flush();
+    bool HasUnwrittenValues() const { return unwritten_; }
 
     const std::filesystem::path& File() const { return file_; }
     // Gives up the stored values as unusable: the file is moved aside as a broken one would be
@@ -58,11 +79,15 @@ class PreferenceStore {
     void Load();
     void MoveAside(std::string_view reason);
     void Save();
+    bool WriteIsDue() const { return !lastWrite_ || Clock::now() - *lastWrite_ >= writeDelay_; }
 
     std::filesystem::path file_;
     AtomicFileTarget target_;
     LogSink log_;
     AtomicFile::Durability durability_;
+    Clock::duration writeDelay_;
+    std::optional<Clock::time_point> lastWrite_;  // none before the first write
+    bool unwritten_ = false;
     PreferenceText::Values values_;
     // The file's text, kept between writes for its capacity.
     std::string text_;

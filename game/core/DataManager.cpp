@@ -32,6 +32,10 @@ void DataManager::Initialize() {
         preferences_.Reset(*problem);
 }
 
+void DataManager::LateUpdate() {
+    if (preferences_.HasUnwrittenValues()) Saving(Store::Preferences, [&] { preferences_.WriteIfDue(); });
+}
+
 const std::optional<std::string>& DataManager::SaveProblem() const {
     return saveProblems_[0] ? saveProblems_[0] : saveProblems_[1];
 }
@@ -88,6 +92,7 @@ std::string DataManager::ReadFromJson(const std::string& path) const {
 }
 
 void DataManager::WriteToJson(const std::string& path, std::string_view json) {
+    if (preferences_.HasUnwrittenValues()) Saving(Store::Preferences, [&] { preferences_.Flush(); });
     Saving(Store::SaveFiles, [&] { folder_.WriteAllText(FileNameOf(path), json); });
 }
 

@@ -11,11 +11,13 @@ struct GameSettings;
 
 // The thin layer over the two stores: the save files in the persistent data folder and the
 // preference store. Paths are the folder's path with the file name ("/PlayerData.json")
-// appended; every write replaces its file atomically.
+// appended; every write replaces its file atomically. The preference store may hold values back
+// for a moment; they reach the disk at the end of a frame, and always before a save file is
+// written, so a save never records a purchase the balance on disk has not paid for.
 class DataManager : public Component {
   public:
     DataManager(DataFolder& folder, PreferenceStore& preferences, const ::GameSettings& gameSettings)
-        : folder_(folder), preferences_(preferences), gameSettings_(gameSettings) {}
+        : Component(Ticks::Late), folder_(folder), preferences_(preferences), gameSettings_(gameSettings) {}
 
     // The settings asset, set in the scene.
     const ::GameSettings& GameSettings() const { return gameSettings_; }
@@ -24,6 +26,7 @@ class DataManager : public Component {
     // preference value the game cannot use (a NaN or negative balance, say) gives up the
     // preference file as broken, before anything reads it.
     void Initialize();
+    void LateUpdate() override;
 
     int GetData(std::string_view key, int defaultValue) const;
     std::string GetData(std::string_view key, std::string_view defaultValue) const;

@@ -116,8 +116,16 @@ void GameFixture::WriteSave(std::string_view fileName, std::string_view text) {
 }
 
 void GameFixture::OpenPreferences() {
+    preferences_.reset();
     preferences_ = std::make_unique<PreferenceStore>(
-        root_ / "data.prefs.json", [this](std::string_view line) { preferenceLog_.emplace_back(line); });
+        root_ / "data.prefs.json", [this](std::string_view line) { preferenceLog_.emplace_back(line); },
+        AtomicFile::Durability::SurvivesCrash, preferenceWriteDelay_);
+}
+
+void GameFixture::DelayPreferenceWrites(PreferenceStore::Clock::duration delay) {
+    if (game_) throw std::logic_error("DelayPreferenceWrites: the preferences of a running game");
+    preferenceWriteDelay_ = delay;
+    OpenPreferences();
 }
 
 void GameFixture::WritePreferences(std::string_view text) {

@@ -73,6 +73,9 @@ class GameFixture : public ::testing::Test {
     // again (call before StartGame); what the store logs is kept in PreferenceLog().
     void WritePreferences(std::string_view text);
     const std::vector<std::string>& PreferenceLog() const { return preferenceLog_; }
+    // Opens the store again holding writes back for this long, as the game's does (call before
+    // StartGame).
+    void DelayPreferenceWrites(PreferenceStore::Clock::duration delay);
     AudioDevice& Audio() { return audio_; }
 
     // The town, content and seed the next game is built from.
@@ -85,6 +88,7 @@ class GameFixture : public ::testing::Test {
     std::filesystem::path root_;
     std::filesystem::path dataFolder_;
     std::unique_ptr<PreferenceStore> preferences_;
+    PreferenceStore::Clock::duration preferenceWriteDelay_{};
     std::vector<std::string> preferenceLog_;
     std::unique_ptr<AnalyticsClient> analytics_;
     AudioDevice audio_ = AudioDevice::OpenSilent();

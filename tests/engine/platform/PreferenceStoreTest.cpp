@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -93,6 +94,26 @@ TEST_F(PreferenceStoreTest, EverySetReachesTheFileAtOnce) {
         Slurp(File()),
         "{\n  \"floats\": {\n    \"MoneyAmount\": 12.5\n  },\n  \"ints\": {\n    \"ServeCount\": 3\n  },\n"
         "  \"strings\": {}\n}\n");
+}
+
+TEST_F(PreferenceStoreTest, WithAWriteDelayABurstOfSetsWaitsForFlushOrTheStoresEnd) {
+    const auto onDisk = [&] { return PreferenceStore(File(), {}).GetInt("ServeCount", 0); };
+    {
+        PreferenceStore store(File(), {}, AtomicFile::Durability::SurvivesCrash, std::chrono::hours(1));
+        store.SetInt("ServeCount", 1);  // nothing written yet: at once
+        EXPECT_EQ(onDisk(), 1);
+        store.SetInt("ServeCount", 2);
+        store.WriteIfDue();
+        EXPECT_EQ(store.GetInt("ServeCount", 0), 2);
+        EXPECT_EQ(onDisk(), 1);
+        EXPECT_TRUE(store.HasUnwrittenValues());
+        store.Flush();
+        EXPECT_EQ(onDisk(), 2);
+        EXPECT_FALSE(store.HasUnwrittenValues());
+        store.SetInt("ServeCount", 3);
+    }
+    EXPECT_EQ(onDisk(), 3);
+    EXPECT_TRUE(logLines.empty());
 }
 
 TEST_F(PreferenceStoreTest, AKeyHoldsOneTypeAtATime) {

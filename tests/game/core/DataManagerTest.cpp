@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "game/core/LevelManager.h"
 #include "tests/game/GameFixture.h"
 
@@ -31,6 +33,20 @@ TEST_F(DataManagerTest, PreferencesOfEachTypeReadBackOrGiveTheDefault) {
     EXPECT_EQ(Data().GetData("ServeCount", 0), 7);
     EXPECT_EQ(Data().GetData("MoneyAmount", 0.0f), 12.5f);
     EXPECT_EQ(Data().GetData("Name", std::string_view("none")), "Vespa");
+}
+
+TEST_F(DataManagerTest, HeldBackPreferencesReachTheDiskBeforeAnySaveFile) {
+    DelayPreferenceWrites(std::chrono::hours(1));
+    ASSERT_TRUE(StartGame());
+    Data().SetData("MoneyAmount", 40.0f);
+    Data().SetData("MoneyAmount", 25.0f);  // a purchase, held back: the file was just written
+    Step(3);
+    const auto onDisk = [&] {
+        return PreferenceStore(Preferences().File(), {}).GetFloat("MoneyAmount", 0.0f);
+    };
+    EXPECT_NE(onDisk(), 25.0f);
+    Data().WriteToJson(Data().CombinePath("/VendorData.json"), "{}");
+    EXPECT_EQ(onDisk(), 25.0f);
 }
 
 TEST_F(DataManagerTest, DeleteAllDataEmptiesTheFolderButKeepsSubFoldersAndPreferences) {
