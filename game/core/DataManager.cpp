@@ -1,6 +1,7 @@
 #include "game/core/DataManager.h"
 
 #include <cerrno>
+#include <utility>
 
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileError.h"
@@ -33,7 +34,14 @@ void DataManager::Initialize() {
 }
 
 void DataManager::LateUpdate() {
-    if (preferences_.HasUnwrittenValues()) Saving(Store::Preferences, [&] { preferences_.WriteIfDue(); });
+    const bool savedThisFrame = std::exchange(savedThisFrame_, false);
+    if (!preferences_.HasUnwrittenValues()) return;
+    Saving(Store::Preferences, [&] {
+        if (savedThisFrame)
+            preferences_.Flush();
+        else
+            preferences_.WriteIfDue();
+    });
 }
 
 const std::optional<std::string>& DataManager::SaveProblem() const {
@@ -94,6 +102,7 @@ std::string DataManager::ReadFromJson(const std::string& path) const {
 void DataManager::WriteToJson(const std::string& path, std::string_view json) {
     if (preferences_.HasUnwrittenValues()) Saving(Store::Preferences, [&] { preferences_.Flush(); });
     Saving(Store::SaveFiles, [&] { folder_.WriteAllText(FileNameOf(path), json); });
+    savedThisFrame_ = true;
 }
 
 void DataManager::DeleteAllData() {

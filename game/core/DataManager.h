@@ -12,8 +12,9 @@ struct GameSettings;
 // The thin layer over the two stores: the save files in the persistent data folder and the
 // preference store. Paths are the folder's path with the file name ("/PlayerData.json")
 // appended; every write replaces its file atomically. The preference store may hold values back
-// for a moment; they reach the disk at the end of a frame, and always before a save file is
-// written, so a save never records a purchase the balance on disk has not paid for.
+// for a moment; they reach the disk before any save file is written and by the end of the frame
+// that wrote one (a purchase saves its record, then pays, or the other way round), so the balance
+// on disk never lags a saved purchase by more than that frame.
 class DataManager : public Component {
   public:
     DataManager(DataFolder& folder, PreferenceStore& preferences, const ::GameSettings& gameSettings)
@@ -65,4 +66,5 @@ class DataManager : public Component {
     const ::GameSettings& gameSettings_;
     std::optional<std::string> saveProblems_[2];  // by Store
     bool saveFailureLogged_ = false;
+    bool savedThisFrame_ = false;
 };

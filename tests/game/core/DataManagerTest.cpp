@@ -38,6 +38,7 @@ TEST_F(DataManagerTest, PreferencesOfEachTypeReadBackOrGiveTheDefault) {
 TEST_F(DataManagerTest, HeldBackPreferencesReachTheDiskBeforeAnySaveFile) {
     DelayPreferenceWrites(std::chrono::hours(1));
     ASSERT_TRUE(StartGame());
+    Step();  // past the frame that saved the default records
     Data().SetData("MoneyAmount", 40.0f);
     Data().SetData("MoneyAmount", 25.0f);  // a purchase, held back: the file was just written
     Step(3);
@@ -47,6 +48,12 @@ TEST_F(DataManagerTest, HeldBackPreferencesReachTheDiskBeforeAnySaveFile) {
     EXPECT_NE(onDisk(), 25.0f);
     Data().WriteToJson(Data().CombinePath("/VendorData.json"), "{}");
     EXPECT_EQ(onDisk(), 25.0f);
+    // A purchase that saves its record first pays within the same frame.
+    Data().WriteToJson(Data().CombinePath("/VendorData.json"), "{}");
+    Data().SetData("MoneyAmount", 5.0f);
+    EXPECT_NE(onDisk(), 5.0f);
+    Step();
+    EXPECT_EQ(onDisk(), 5.0f);
 }
 
 TEST_F(DataManagerTest, DeleteAllDataEmptiesTheFolderButKeepsSubFoldersAndPreferences) {
