@@ -2,6 +2,8 @@
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <vector>
 
+class btDbvtBroadphase;
+
 #include "engine/physics/MovingIslandManager.h"
 
 // Bullet's world without its per-step visits to bodies that cannot change: a town keeps dozens
@@ -53,9 +55,12 @@ class SleepAwareDynamicsWorld final : public btDiscreteDynamicsWorld {
     void FindAwakeAtStart();
     void RefreshNonStatic();
     void ResetHitFractions();
+    void FileBounds(btCollisionObject& object);
+    bool ConfirmFiledBounds(btCollisionObject& object);
     void UpdateSleeps(btScalar timeStep);
 
     MovingIslandManager islands_;
+    btDbvtBroadphase* dbvt_;  // the broadphase the world was made with, if it is Bullet's tree
     // The objects that are not static, in the world's order, while nonStaticStale_ is false.
     std::vector<btCollisionObject*> nonStatic_;
     bool nonStaticStale_ = true;
