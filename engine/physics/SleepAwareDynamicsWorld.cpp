@@ -183,13 +183,15 @@ void SleepAwareDynamicsWorld::FileBounds(btCollisionObject& object) {
 }
 
 // Bullet's filing of a static or kinematic body whose bounds were filed at its present pose:
-// the bounds are the ones filed, which lie inside the proxy's leaf.
+// they are the ones filed, which lie inside the proxy's leaf.
 bool SleepAwareDynamicsWorld::ConfirmFiledBounds(btCollisionObject& object) {
     auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
-    if (!dbvt_ || getBroadphase() != dbvt_ || !proxy) return false;
-    const btVector3 min = proxy->m_aabbMin;
-    const btVector3 max = proxy->m_aabbMax;
-    return !TooBigToFile(object, min, max) && FileInsideLeaf(*dbvt_, *proxy, min, max);
+    if (!dbvt_ || getBroadphase() != dbvt_ || !proxy || proxy->stage == btDbvtBroadphase::STAGECOUNT ||
+        TooBigToFile(object, proxy->m_aabbMin, proxy->m_aabbMax))
+        return false;
+    ++dbvt_->m_updates_call;
+    Restage(*dbvt_, *proxy);
+    return true;
 }
 
 void SleepAwareDynamicsWorld::refreshBroadphaseProxy(btCollisionObject* object) {
