@@ -2,9 +2,9 @@
 #include <BulletDynamics/Dynamics/btDiscreteDynamicsWorld.h>
 #include <vector>
 
-class btDbvtBroadphase;
-
 #include "engine/physics/MovingIslandManager.h"
+
+class btDbvtBroadphase;
 
 // Bullet's world without its per-step visits to bodies that cannot change: a town keeps dozens
 // of pick-ups asleep on the ground, and Bullet predicts each of them every step all the same.
