@@ -28,35 +28,25 @@ void Restage(btDbvtBroadphase& broadphase, btDbvtProxy& proxy) {
     proxy.stage = broadphase.m_stageCurrent;
 }
 
-bool SameBounds(const btVector3& a, const btVector3& b) {
-    return a.x() == b.x() && a.y() == b.y() && a.z() == b.z();
+// Bullet's setAabb for bounds that lie inside the proxy's leaf in the tree of moving proxies:
+// the tree is left as it is, so filing them only counts the update, stores them and takes the
+// proxy to the front of the current stage (the order in which proxies that stop moving go over
+// to the tree of resting ones). False when it is not that case.
+bool FileInsideLeaf(btDbvtBroadphase& broadphase, btDbvtProxy& proxy, const btVector3& min,
+                    const btVector3& max) {
+    if (proxy.stage == btDbvtBroadphase::STAGECOUNT) return false;
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(min, max);
+    if (!Intersect(proxy.leaf->volume, bounds) || !proxy.leaf->volume.Contain(bounds)) return false;
+    ++broadphase.m_updates_call;
+    proxy.m_aabbMin = min;
+    proxy.m_aabbMax = max;
+    Restage(broadphase, proxy);
+    return true;
 }
 
-// Bullet's filing of a static or kinematic body whose bounds are the ones already filed, in
-// the tree of moving proxies: the tree holds them already, so filing them again only counts
-// the update and takes the proxy to the front of the current stage (the order in which
-// proxies that stop moving go over to the tree of resting ones). The bounds are worked out
-// again unless they were filed at the body's present pose. False when it is not that case.
-bool ConfirmFiledBounds(btDbvtBroadphase& broadphase, btCollisionObject& object, bool filedAtPose) {
-    auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
-    if (!proxy || proxy->stage == btDbvtBroadphase::STAGECOUNT) return false;
-    btVector3 min = proxy->m_aabbMin;
-    btVector3 max = proxy->m_aabbMax;
-    if (!filedAtPose) {
-        object.getCollisionShape()->getAabb(object.getWorldTransform(), min, max);
-        const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
-                                  gContactBreakingThreshold);
-        min -= threshold;
-        max += threshold;
-        if (!SameBounds(min, proxy->m_aabbMin) || !SameBounds(max, proxy->m_aabbMax)) return false;
-    }
-    // Bounds that big make Bullet take the body out of the simulation instead.
-    if (!object.isStaticObject() && (max - min).length2() >= btScalar(1e12)) return false;
-    ++broadphase.m_updates_call;
-    proxy->m_aabbMin = min;
-    proxy->m_aabbMax = max;
-    Restage(broadphase, *proxy);
-    return true;
+// Bounds that big make Bullet take the body out of the simulation instead of filing them.
+bool TooBigToFile(const btCollisionObject& object, const btVector3& min, const btVector3& max) {
+    return !object.isStaticObject() && !((max - min).length2() < btScalar(1e12));
 }
 
 bool SameBits(const btVector3& a, const btVector3& b) {
@@ -118,7 +108,8 @@ bool ByWorldIndex(const btCollisionObject* a, const btCollisionObject* b) {
 SleepAwareDynamicsWorld::SleepAwareDynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* pairCache,
                                                  btConstraintSolver* constraintSolver,
                                                  btCollisionConfiguration* collisionConfiguration)
-    : btDiscreteDynamicsWorld(dispatcher, pairCache, constraintSolver, collisionConfiguration) {
+    : btDiscreteDynamicsWorld(dispatcher, pairCache, constraintSolver, collisionConfiguration),
+      dbvt_(dynamic_cast<btDbvtBroadphase*>(pairCache)) {
     // Bullet's own manager is made by its constructor; ours takes its place before any step.
     m_islandManager->~btSimulationIslandManager();
     btAlignedFree(m_islandManager);
@@ -155,8 +146,52 @@ void SleepAwareDynamicsWorld::removeRigidBody(btRigidBody* body) {
 }
 
 void SleepAwareDynamicsWorld::RefileBounds(btCollisionObject& object) {
-    updateSingleAabb(&object);
+    FileBounds(object);
     object.setUserIndex3(filingRound_);
+}
+
+// Bullet's updateSingleAabb, which most often finds the bounds of a moving body inside its
+// leaf in the tree; that case is filed here without going through the broadphase.
+void SleepAwareDynamicsWorld::FileBounds(btCollisionObject& object) {
+    auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
+    if (!dbvt_ || getBroadphase() != dbvt_ || !proxy) {
+        updateSingleAabb(&object);
+        return;
+    }
+    const btCollisionShape& shape = *object.getCollisionShape();
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    btVector3 min, max;
+    shape.getAabb(object.getWorldTransform(), min, max);
+    min -= threshold;
+    max += threshold;
+    // A moving body's bounds take in its predicted pose as well.
+    if (getDispatchInfo().m_useContinuous && object.getInternalType() == btCollisionObject::CO_RIGID_BODY &&
+        !object.isStaticOrKinematicObject()) {
+        btVector3 sweptMin, sweptMax;
+        shape.getAabb(object.getInterpolationWorldTransform(), sweptMin, sweptMax);
+        sweptMin -= threshold;
+        sweptMax += threshold;
+        min.setMin(sweptMin);
+        max.setMax(sweptMax);
+    }
+    if (TooBigToFile(object, min, max)) {
+        updateSingleAabb(&object);
+        return;
+    }
+    if (!FileInsideLeaf(*dbvt_, *proxy, min, max)) dbvt_->setAabb(proxy, min, max, m_dispatcher1);
+}
+
+// Bullet's filing of a static or kinematic body whose bounds were filed at its present pose:
+// they are the ones filed, which lie inside the proxy's leaf.
+bool SleepAwareDynamicsWorld::ConfirmFiledBounds(btCollisionObject& object) {
+    auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
+    if (!dbvt_ || getBroadphase() != dbvt_ || !proxy || proxy->stage == btDbvtBroadphase::STAGECOUNT ||
+        TooBigToFile(object, proxy->m_aabbMin, proxy->m_aabbMax))
+        return false;
+    ++dbvt_->m_updates_call;
+    Restage(*dbvt_, *proxy);
+    return true;
 }
 
 void SleepAwareDynamicsWorld::refreshBroadphaseProxy(btCollisionObject* object) {
@@ -214,13 +249,12 @@ void SleepAwareDynamicsWorld::clearForces() {
 // bodies, which add no sweep to their bounds, the step's filing mostly finds the bounds filed.
 // Bounds are filed in the world's order, which decides the order of new pairs.
 void SleepAwareDynamicsWorld::updateAabbs() {
-    auto* broadphase = dynamic_cast<btDbvtBroadphase*>(getBroadphase());
     const auto file = [&](btCollisionObject* object) {
         if (!m_forceUpdateAllAabbs && !object->isActive()) return;
-        if (broadphase && object->isStaticOrKinematicObject() &&
-            ConfirmFiledBounds(*broadphase, *object, object->getUserIndex3() == filingRound_))
+        if (object->isStaticOrKinematicObject() && object->getUserIndex3() == filingRound_ &&
+            ConfirmFiledBounds(*object))
             return;
-        updateSingleAabb(object);
+        FileBounds(*object);
     };
     if (m_forceUpdateAllAabbs) {
         for (int i = 0; i < m_collisionObjects.size(); ++i) file(m_collisionObjects[i]);

@@ -4,6 +4,8 @@
 
 #include "engine/physics/MovingIslandManager.h"
 
+class btDbvtBroadphase;
+
 // Bullet's world without its per-step visits to bodies that cannot change: a town keeps dozens
 // of pick-ups asleep on the ground, and Bullet predicts each of them every step all the same.
 // Everything the simulation and the game read comes out as Bullet's own step makes it; only
@@ -53,9 +55,12 @@ class SleepAwareDynamicsWorld final : public btDiscreteDynamicsWorld {
     void FindAwakeAtStart();
     void RefreshNonStatic();
     void ResetHitFractions();
+    void FileBounds(btCollisionObject& object);
+    bool ConfirmFiledBounds(btCollisionObject& object);
     void UpdateSleeps(btScalar timeStep);
 
     MovingIslandManager islands_;
+    btDbvtBroadphase* dbvt_;  // the broadphase the world was made with, if it is Bullet's tree
     // The objects that are not static, in the world's order, while nonStaticStale_ is false.
     std::vector<btCollisionObject*> nonStatic_;
     bool nonStaticStale_ = true;

@@ -118,7 +118,7 @@ struct Rig {
             }
         }
         // The game refreshes the bounds of a body whose parts changed, asleep or not.
-        if (step % 7 == 0) world.updateSingleAabb(bodies[2].get());
+        if (step % 7 == 0) Refile(*bodies[2]);
         // A body leaves the world and comes back.
         if (step == 150) world.removeRigidBody(bodies[4].get());
         if (step == 160) world.addRigidBody(bodies[4].get());
