@@ -1,7 +1,6 @@
 #include "engine/physics/MovingIslandManager.h"
 
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
-#include <BulletCollision/BroadphaseCollision/btOverlappingPairCache.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
@@ -28,43 +27,37 @@ void MovingIslandManager::Refresh(btCollisionWorld& world) {
         object->setHitFraction(btScalar(1));
     }
     stale_ = false;
-    unionsStale_ = true;  // island numbers follow the moving bodies' order
+    unitedStale_ = true;  // island numbers follow the moving bodies' order
 }
 
 // Numbers the moving bodies and unites those that touch, as Bullet's does (the mark it leaves
 // for the solver is left with the islands' ids).
-void MovingIslandManager::updateActivationState(btCollisionWorld* world, btDispatcher*) {
+void MovingIslandManager::updateActivationState(btCollisionWorld* world, btDispatcher* dispatcher) {
     if (stale_) Refresh(*world);
     int index = 0;
     for (btCollisionObject* object : moving_) {
         object->setIslandTag(index++);
         object->setHitFraction(btScalar(1));
     }
-    initUnionFind(index);
-    UniteTouching(*world->getPairCache());
+    UniteTouching(*world, *dispatcher, index);
 }
 
-// The same unions in the same order: the islands' ids, and so the order in which the solver
-// sees them, depend on it. Which pairs unite follows from the pairs and the bodies' kinds
-// alone, and a body changes kind only out of the world.
-void MovingIslandManager::UniteTouching(btOverlappingPairCache& pairs) {
-    if (pairWatch_.ChangedSinceLastAsked(pairs) || unionsStale_) CollectUnions(pairs);
+// Which bodies Bullet's pass over the pairs unites, and in which order, follows from the pairs
+// and the bodies' kinds and order alone (a body changes kind only out of the world), and so
+// does the union-find it leaves: the islands' ids, and the order in which the solver sees
+// them, depend on all of it.
+void MovingIslandManager::UniteTouching(btCollisionWorld& world, btDispatcher& dispatcher, int count) {
     btUnionFind& unionFind = getUnionFind();
-    for (const auto& [a, b] : unions_) unionFind.unite(a, b);
-}
-
-void MovingIslandManager::CollectUnions(btOverlappingPairCache& pairs) {
-    unions_.clear();
-    unionsStale_ = false;
-    const int count = pairs.getNumOverlappingPairs();
-    if (count == 0) return;
-    const btBroadphasePair* pair = pairs.getOverlappingPairArrayPtr();
-    for (int i = 0; i < count; ++i) {
-        const auto* a = static_cast<const btCollisionObject*>(pair[i].m_pProxy0->m_clientObject);
-        const auto* b = static_cast<const btCollisionObject*>(pair[i].m_pProxy1->m_clientObject);
-        if (a->mergesSimulationIslands() && b->mergesSimulationIslands())
-            unions_.emplace_back(a->getIslandTag(), b->getIslandTag());
+    if (pairWatch_.ChangedSinceLastAsked(*world.getPairCache()) || unitedStale_) {
+        initUnionFind(count);
+        findUnions(&dispatcher, &world);
+        united_.resize(static_cast<std::size_t>(count));
+        for (int i = 0; i < count; ++i) united_[static_cast<std::size_t>(i)] = unionFind.getElement(i);
+        unitedStale_ = false;
+        return;
     }
+    unionFind.allocate(count);
+    for (int i = 0; i < count; ++i) unionFind.getElement(i) = united_[static_cast<std::size_t>(i)];
 }
 
 void MovingIslandManager::storeIslandActivationState(btCollisionWorld* world) {
