@@ -81,9 +81,11 @@ void MovingIslandManager::storeIslandActivationState(btCollisionWorld* world) {
 // Bullet's islands wake a sleeping island, or are handed its contacts, only through a contact
 // with something awake; a contact between two sleepers is passed over.
 void MovingIslandManager::MarkIslandsThatMayChange(btDispatcher& dispatcher) {
-    const int manifolds = dispatcher.getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+    const int count = dispatcher.getNumManifolds();
+    // Read straight from the dispatcher's list: most manifolds are of pick-ups resting asleep.
+    btPersistentManifold* const* manifolds = count > 0 ? dispatcher.getInternalManifoldPointer() : nullptr;
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold* manifold = manifolds[i];
         const btCollisionObject* a = manifold->getBody0();
         const btCollisionObject* b = manifold->getBody1();
         if (a->getActivationState() == ISLAND_SLEEPING && b->getActivationState() == ISLAND_SLEEPING)
