@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <algorithm>
 
 namespace {
 // What a step of Bullet's leaves on an object that takes no part in islands.
@@ -51,13 +52,13 @@ void MovingIslandManager::UniteTouching(btCollisionWorld& world, btDispatcher& d
     if (pairWatch_.ChangedSinceLastAsked(*world.getPairCache()) || unitedStale_) {
         initUnionFind(count);
         findUnions(&dispatcher, &world);
-        united_.resize(static_cast<std::size_t>(count));
-        for (int i = 0; i < count; ++i) united_[static_cast<std::size_t>(i)] = unionFind.getElement(i);
+        united_.clear();
+        if (count > 0) united_.assign(&unionFind.getElement(0), &unionFind.getElement(0) + count);
         unitedStale_ = false;
         return;
     }
     unionFind.allocate(count);
-    for (int i = 0; i < count; ++i) unionFind.getElement(i) = united_[static_cast<std::size_t>(i)];
+    if (count > 0) std::copy(united_.begin(), united_.end(), &unionFind.getElement(0));
 }
 
 void MovingIslandManager::storeIslandActivationState(btCollisionWorld* world) {
