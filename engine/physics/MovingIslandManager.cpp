@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <algorithm>
 
 namespace {
 // What a step of Bullet's leaves on an object that takes no part in islands.
@@ -27,6 +28,7 @@ void MovingIslandManager::Refresh(btCollisionWorld& world) {
         object->setHitFraction(btScalar(1));
     }
     stale_ = false;
+    unitedStale_ = true;  // island numbers follow the moving bodies' order
 }
 
 // Numbers the moving bodies and unites those that touch, as Bullet's does (the mark it leaves
@@ -38,8 +40,25 @@ void MovingIslandManager::updateActivationState(btCollisionWorld* world, btDispa
         object->setIslandTag(index++);
         object->setHitFraction(btScalar(1));
     }
-    initUnionFind(index);
-    findUnions(dispatcher, world);
+    UniteTouching(*world, *dispatcher, index);
+}
+
+// Which bodies Bullet's pass over the pairs unites, and in which order, follows from the pairs
+// and the bodies' kinds and order alone (a body changes kind only out of the world), and so
+// does the union-find it leaves: the islands' ids, and the order in which the solver sees
+// them, depend on all of it.
+void MovingIslandManager::UniteTouching(btCollisionWorld& world, btDispatcher& dispatcher, int count) {
+    btUnionFind& unionFind = getUnionFind();
+    if (pairWatch_.ChangedSinceLastAsked(*world.getPairCache()) || unitedStale_) {
+        initUnionFind(count);
+        findUnions(&dispatcher, &world);
+        united_.clear();
+        if (count > 0) united_.assign(&unionFind.getElement(0), &unionFind.getElement(0) + count);
+        unitedStale_ = false;
+        return;
+    }
+    unionFind.allocate(count);
+    if (count > 0) std::copy(united_.begin(), united_.end(), &unionFind.getElement(0));
 }
 
 void MovingIslandManager::storeIslandActivationState(btCollisionWorld* world) {
@@ -63,9 +82,11 @@ void MovingIslandManager::storeIslandActivationState(btCollisionWorld* world) {
 // Bullet's islands wake a sleeping island, or are handed its contacts, only through a contact
 // with something awake; a contact between two sleepers is passed over.
 void MovingIslandManager::MarkIslandsThatMayChange(btDispatcher& dispatcher) {
-    const int manifolds = dispatcher.getNumManifolds();
-    for (int i = 0; i < manifolds; ++i) {
-        const btPersistentManifold* manifold = dispatcher.getManifoldByIndexInternal(i);
+    const int count = dispatcher.getNumManifolds();
+    // Read straight from the dispatcher's list: most manifolds are of pick-ups resting asleep.
+    btPersistentManifold* const* manifolds = count > 0 ? dispatcher.getInternalManifoldPointer() : nullptr;
+    for (int i = 0; i < count; ++i) {
+        const btPersistentManifold* manifold = manifolds[i];
         const btCollisionObject* a = manifold->getBody0();
         const btCollisionObject* b = manifold->getBody1();
         if (a->getActivationState() == ISLAND_SLEEPING && b->getActivationState() == ISLAND_SLEEPING)
