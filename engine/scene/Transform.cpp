@@ -161,6 +161,7 @@ void Transform::RemoveListener(TransformListener& listener) {
 }
 
 void Transform::MarkSubtreeDirty() {
+    ++revision_;
     poseDirty_ = true;
     matrixDirty_ = true;
     for (TransformListener* l = listeners_; l; l = l->nextListener_) l->OnTransformChanged();

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -73,6 +74,11 @@ class Transform {
     Transform* Find(std::string_view name) const;
     bool IsChildOf(const Transform& ancestor) const;
 
+    // Counts the times this transform was marked moved. Reading a world value leaves the
+    // transform marked unmoved, so a count that has not changed since such a read says the
+    // value read still holds.
+    std::uint32_t Revision() const { return revision_; }
+
     // A listener must be removed before it is destroyed; it must not add or remove
     // listeners while it is being told.
     void AddListener(TransformListener& listener);
@@ -105,6 +111,7 @@ class Transform {
     // Inverted on first use after each change: a parent's children often go through it one
     // after the other.
     mutable glm::mat4 worldToLocal_{1.0f};
+    std::uint32_t revision_ = 0;
     mutable bool poseDirty_ = true;
     mutable bool matrixDirty_ = true;
     mutable bool inverseStale_ = true;
