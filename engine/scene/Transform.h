@@ -85,14 +85,15 @@ class Transform {
     void RemoveListener(TransformListener& listener);
 
   private:
-    // Working out either cache reads the parent's matrix, so a node whose matrix is stale has
-    // a wholly stale subtree: the walk stops at a node with both caches stale, whose listeners
-    // were told when it turned so. Most writes hit such a node, so that test is inline.
+    // Working out any cache reads a cache of the parent, so a node with every cache stale has
+    // a wholly stale subtree: the walk stops at such a node, whose listeners were told when it
+    // turned so. Most writes hit such a node, so that test is inline.
     void MarkDirty() {
-        if (!poseDirty_ || !matrixDirty_) MarkSubtreeDirty();
+        if (!positionDirty_ || !rotationDirty_ || !matrixDirty_) MarkSubtreeDirty();
     }
     void MarkSubtreeDirty();
-    void UpdatePose() const;
+    void UpdatePosition() const;
+    void UpdateRotation() const;
     void UpdateMatrix() const;
     const glm::mat4& WorldToLocal() const;
 
@@ -104,7 +105,8 @@ class Transform {
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
 
-    // World values are worked out on demand, the pose apart from the matrix.
+    // World values are worked out on demand, each apart: most reads want only where an object
+    // is, or only which way it faces.
     mutable glm::vec3 worldPosition_{0.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::mat4 localToWorld_{1.0f};
@@ -112,7 +114,8 @@ class Transform {
     // after the other.
     mutable glm::mat4 worldToLocal_{1.0f};
     std::uint32_t revision_ = 0;
-    mutable bool poseDirty_ = true;
+    mutable bool positionDirty_ = true;
+    mutable bool rotationDirty_ = true;
     mutable bool matrixDirty_ = true;
     mutable bool inverseStale_ = true;
 };
