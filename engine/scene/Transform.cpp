@@ -33,12 +33,12 @@ void LocalMatrix(glm::vec3 p, glm::quat r, glm::vec3 s, Lanes (&local)[4]) {
 }  // namespace
 
 glm::vec3 Transform::Position() const {
-    UpdatePose();
+    UpdatePosition();
     return worldPosition_;
 }
 
 glm::quat Transform::Rotation() const {
-    UpdatePose();
+    UpdateRotation();
     return worldRotation_;
 }
 
@@ -161,16 +161,17 @@ void Transform::RemoveListener(TransformListener& listener) {
 }
 
 void Transform::MarkSubtreeDirty() {
-    poseDirty_ = true;
+    ++revision_;
+    positionDirty_ = true;
+    rotationDirty_ = true;
     matrixDirty_ = true;
     for (TransformListener* l = listeners_; l; l = l->nextListener_) l->OnTransformChanged();
     for (Transform* child : children_) child->MarkDirty();
 }
 
-// Most reads want only where an object is and which way it faces: that costs one point through
-// the parent's matrix, not a matrix product.
-void Transform::UpdatePose() const {
-    if (!poseDirty_) return;
+// A point through the parent's matrix, not a matrix product.
+void Transform::UpdatePosition() const {
+    if (!positionDirty_) return;
     if (parent_) {
         // glm's matrix * vector pairs its terms: (m0 x + m1 y) + (m2 z + m3 w).
         const glm::mat4& m = parent_->LocalToWorld();
@@ -178,14 +179,22 @@ void Transform::UpdatePose() const {
             (ToLanes(m[0]) * Splat(localPosition_.x) + ToLanes(m[1]) * Splat(localPosition_.y)) +
             (ToLanes(m[2]) * Splat(localPosition_.z) + ToLanes(m[3]) * Splat(1.0f));
         worldPosition_ = glm::vec3(point[0], point[1], point[2]);
+    } else {
+        worldPosition_ = localPosition_;
+    }
+    positionDirty_ = false;
+}
+
+void Transform::UpdateRotation() const {
+    if (!rotationDirty_) return;
+    if (parent_) {
         // glm::normalize(parent's rotation * local rotation), in lanes.
         worldRotation_ = math::ToQuat(
             math::QuatNormalize(math::QuatProduct(ToLanes(parent_->Rotation()), ToLanes(localRotation_))));
     } else {
-        worldPosition_ = localPosition_;
         worldRotation_ = localRotation_;
     }
-    poseDirty_ = false;
+    rotationDirty_ = false;
 }
 
 void Transform::UpdateMatrix() const {

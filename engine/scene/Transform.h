@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
@@ -73,20 +74,26 @@ class Transform {
     Transform* Find(std::string_view name) const;
     bool IsChildOf(const Transform& ancestor) const;
 
+    // Counts the times this transform was marked moved. Reading a world value leaves the
+    // transform marked unmoved, so a count that has not changed since such a read says the
+    // value read still holds.
+    std::uint32_t Revision() const { return revision_; }
+
     // A listener must be removed before it is destroyed; it must not add or remove
     // listeners while it is being told.
     void AddListener(TransformListener& listener);
     void RemoveListener(TransformListener& listener);
 
   private:
-    // Working out either cache reads the parent's matrix, so a node whose matrix is stale has
-    // a wholly stale subtree: the walk stops at a node with both caches stale, whose listeners
-    // were told when it turned so. Most writes hit such a node, so that test is inline.
+    // Working out any cache reads a cache of the parent, so a node with every cache stale has
+    // a wholly stale subtree: the walk stops at such a node, whose listeners were told when it
+    // turned so. Most writes hit such a node, so that test is inline.
     void MarkDirty() {
-        if (!poseDirty_ || !matrixDirty_) MarkSubtreeDirty();
+        if (!positionDirty_ || !rotationDirty_ || !matrixDirty_) MarkSubtreeDirty();
     }
     void MarkSubtreeDirty();
-    void UpdatePose() const;
+    void UpdatePosition() const;
+    void UpdateRotation() const;
     void UpdateMatrix() const;
     const glm::mat4& WorldToLocal() const;
 
@@ -98,14 +105,17 @@ class Transform {
     glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale_{1.0f};
 
-    // World values are worked out on demand, the pose apart from the matrix.
+    // World values are worked out on demand, each apart: most reads want only where an object
+    // is, or only which way it faces.
     mutable glm::vec3 worldPosition_{0.0f};
     mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::mat4 localToWorld_{1.0f};
     // Inverted on first use after each change: a parent's children often go through it one
     // after the other.
     mutable glm::mat4 worldToLocal_{1.0f};
-    mutable bool poseDirty_ = true;
+    std::uint32_t revision_ = 0;
+    mutable bool positionDirty_ = true;
+    mutable bool rotationDirty_ = true;
     mutable bool matrixDirty_ = true;
     mutable bool inverseStale_ = true;
 };

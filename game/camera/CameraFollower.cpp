@@ -1,5 +1,7 @@
 #include "game/camera/CameraFollower.h"
 
+#include <cstring>
+
 #include "engine/math/Interpolation.h"
 #include "engine/math/Rotation.h"
 #include "engine/scene/GameObject.h"
@@ -54,10 +56,20 @@ void CameraFollower::Move() {
             math::RotateTowards(camera.Rotation(), look, step * settings.cameraSmoothFactor * 4.0f));
         return;
     }
+    camera.SetRotation(EaseAngles(camera.Rotation(), step * settings.cameraSmoothFactor));
+}
+
+math::Quat CameraFollower::EaseAngles(math::Quat from, float factor) {
+    const math::Vec3 toward = settings.cameraEulerAngles;
+    // Bit for bit: angles read back from a rotation tell a signed zero apart.
+    const bool same = lastEase.valid && std::memcmp(&lastEase.from, &from, sizeof from) == 0 &&
+                      std::memcmp(&lastEase.toward, &toward, sizeof toward) == 0 &&
+                      std::memcmp(&lastEase.factor, &factor, sizeof factor) == 0;
+    if (same) return lastEase.eased;
     // On the raw 0..360 values, as the angles read back: a turn across 0 takes the long way.
-    const math::Vec3 angles = math::ToEuler(camera.Rotation());
-    camera.SetRotation(
-        math::FromEuler(math::Lerp(angles, settings.cameraEulerAngles, step * settings.cameraSmoothFactor)));
+    const math::Quat eased = math::FromEuler(math::Lerp(math::ToEuler(from), toward, factor));
+    lastEase = {true, from, toward, factor, eased};
+    return eased;
 }
 
 Routine CameraFollower::ShowSomething() {

@@ -42,7 +42,20 @@ class CameraFollower : public Component {
     RoutineHandle showRoutine;
 
   private:
+    // The last eased turn toward the settings' angle, with what it was worked out from: a
+    // settled camera eases from the very same rotation every step, and reading a rotation back
+    // as angles costs more than the rest of the move.
+    struct AngleEase {
+        bool valid = false;
+        math::Quat from{1.0f, 0.0f, 0.0f, 0.0f};
+        math::Vec3 toward{0.0f};
+        float factor = 0.0f;
+        math::Quat eased{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+
     void Move();
+    // The rotation one step of easing takes `from` to, in angles toward the settings' angle.
+    math::Quat EaseAngles(math::Quat from, float factor);
     Routine ShowSomething();
     // The scene's on-screen joystick, if it has one.
     FloatingJoystick* Joystick() const;
@@ -50,4 +63,5 @@ class CameraFollower : public Component {
     static CameraFollower* instance_;
 
     const GameSettings& settings;
+    AngleEase lastEase;
 };

@@ -56,6 +56,7 @@ void GiveBackSnapshot(std::vector<StackableBase*> snapshot) {
 
 void Stacker::SetStackHolder(Transform* holder) {
     stackHolder = holder;
+    chase = {};
     if (holder) holder->ReserveChildren(holder->ChildCount() + static_cast<int>(ReservedHeight));
 }
 
@@ -93,26 +94,46 @@ void Stacker::HandleStackMovement() {
     const float step = scene().GetTime().FixedDeltaTime();
     const float moveFactor = step * settings.stackSpeed;
     const float turnFactor = step * kRotationFollowRate;
-    // The boxes are the holder's children and move in its space: the chase is the same there
-    // (lerps keep their shape under its placement), and each box is spared a trip through the
-    // holder's matrices both ways.
-    math::Vec3 below = followTarget->Position();
-    math::Vec3 localOffset = offset;
-    math::Quat carrierRotation = transform().Rotation();
-    if (stackHolder) {
-        below = stackHolder->InverseTransformPoint(below);
-        localOffset = stackHolder->InverseTransformVector(offset);
-        carrierRotation = glm::normalize(glm::inverse(stackHolder->Rotation()) * carrierRotation);
-    }
+    if (!ChaseStillHolds(offset)) ReadChase(offset);
     // Each box chases the box below it as already moved in this pass, so the lag grows with
     // the height while moving and a standing tower settles into a straight column.
+    math::Vec3 below = chase.bottomTarget;
     for (std::size_t i = 0; i < stacks.size(); ++i) {
         // Through the object, whose transform() is inline, unlike the component's.
         Transform& box = stacks[i]->gameObject().transform();
-        const math::Vec3 target = i == 0 ? below : below + localOffset;
+        const math::Vec3 target = i == 0 ? below : below + chase.localOffset;
         below = math::Lerp(box.LocalPosition(), target, moveFactor);
-        box.SetLocalPositionAndRotation(below, math::NLerp(box.LocalRotation(), carrierRotation, turnFactor));
+        box.SetLocalPositionAndRotation(below,
+                                        math::NLerp(box.LocalRotation(), chase.carrierRotation, turnFactor));
     }
+}
+
+bool Stacker::ChaseStillHolds(math::Vec3 offset) const {
+    // Each transform was read when its revision was taken; one not moved since reads the same.
+    return chase.followTarget == followTarget && chase.holder == stackHolder && chase.offset == offset &&
+           chase.followTargetRevision == followTarget->Revision() &&
+           (!stackHolder || chase.holderRevision == stackHolder->Revision()) &&
+           chase.carrierRevision == transform().Revision();
+}
+
+void Stacker::ReadChase(math::Vec3 offset) {
+    // The boxes are the holder's children and move in its space: the chase is the same there
+    // (lerps keep their shape under its placement), and each box is spared a trip through the
+    // holder's matrices both ways.
+    chase.bottomTarget = followTarget->Position();
+    chase.localOffset = offset;
+    chase.carrierRotation = transform().Rotation();
+    if (stackHolder) {
+        chase.bottomTarget = stackHolder->InverseTransformPoint(chase.bottomTarget);
+        chase.localOffset = stackHolder->InverseTransformVector(offset);
+        chase.carrierRotation = glm::normalize(glm::inverse(stackHolder->Rotation()) * chase.carrierRotation);
+        chase.holderRevision = stackHolder->Revision();
+    }
+    chase.followTarget = followTarget;
+    chase.holder = stackHolder;
+    chase.followTargetRevision = followTarget->Revision();
+    chase.carrierRevision = transform().Revision();
+    chase.offset = offset;
 }
 
 void Stacker::HandleStackScale() {

@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <vector>
 
+#include "engine/math/MathTypes.h"
 #include "engine/scene/Component.h"
 #include "game/core/IResetable.h"
 #include "game/stacking/IStacker.h"
@@ -25,7 +27,10 @@ class Stacker : public Component, public IStacker, public IResetable {
     // The holder gets room for a full stack of children too.
     void SetStackHolder(Transform* holder);
     Transform* FollowTarget() const override { return followTarget; }
-    void SetFollowTarget(Transform* target) { followTarget = target; }
+    void SetFollowTarget(Transform* target) {
+        followTarget = target;
+        chase = {};
+    }
 
     // Adds the box on top (once) and starts a scale ripple down the stack.
     void Stack(StackableBase& stackable) override;
@@ -45,8 +50,27 @@ class Stacker : public Component, public IStacker, public IResetable {
     void FixedUpdate() override;
 
   private:
+    // Where the bottom box is headed, the step between boxes and the carrier's turn, in the
+    // holder's space; kept with the revisions of the transforms they were read from, so a
+    // standing carrier's tower skips reading them again.
+    struct HolderSpaceChase {
+        const Transform* followTarget = nullptr;
+        const Transform* holder = nullptr;
+        std::uint32_t followTargetRevision = 0;
+        std::uint32_t holderRevision = 0;
+        std::uint32_t carrierRevision = 0;
+        math::Vec3 offset{0.0f};
+        math::Vec3 bottomTarget{0.0f};
+        math::Vec3 localOffset{0.0f};
+        math::Quat carrierRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+
+    bool ChaseStillHolds(math::Vec3 offset) const;
+    void ReadChase(math::Vec3 offset);
+
     // Set in the scene.
     Transform* stackHolder = nullptr;
     Transform* followTarget = nullptr;
     std::vector<StackableBase*> stacks;
+    HolderSpaceChase chase;
 };

@@ -107,6 +107,53 @@ TEST(TransformTest, InverseTransformPointFollowsEveryChangeAbove) {
     }
 }
 
+// Readers keep what they worked out while the revision holds: every change that can move the
+// world values must count once the transform has been read, from below or above, and
+// however stale the caches in between were.
+TEST(TransformTest, RevisionCountsEveryChangeThatCanMoveAReadTransform) {
+    Scene scene;
+    Transform& grandparent = scene.CreateObject("G").transform();
+    Transform& parent = scene.CreateObject("P", &grandparent).transform();
+    Transform& t = scene.CreateObject("T", &parent).transform();
+    Transform& other = scene.CreateObject("O").transform();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"own move",
+         [&] {
+             t.SetLocalPosition({0, 1, 0});
+         }},
+        {"own turn", [&] { t.SetLocalRotation(Yaw(30)); }},
+        {"own scale",
+         [&] {
+             t.SetLocalScale({2, 1, 0.5f});
+         }},
+        {"parent move",
+         [&] {
+             parent.SetPosition({4, 0, -2});
+         }},
+        {"grandparent turn after a stale parent",
+         [&] {
+             parent.SetLocalPosition({1, 0, 0});
+             grandparent.SetRotation(Yaw(-60));
+         }},
+        {"grandparent scale",
+         [&] {
+             grandparent.SetLocalScale({3, 3, 3});
+         }},
+        {"new parent", [&] { t.SetParent(&other, false); }},
+        {"no parent", [&] { t.SetParent(nullptr, false); }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        t.Position();
+        const std::uint32_t read = t.Revision();
+        t.Rotation();
+        t.LocalToWorld();
+        EXPECT_EQ(t.Revision(), read) << "reading is no change";
+        change();
+        EXPECT_NE(t.Revision(), read);
+    }
+}
+
 namespace {
 // The matrices as glm builds them, the reference the transform's own products must match.
 glm::mat4 GlmLocal(glm::vec3 p, glm::quat r, glm::vec3 s) {

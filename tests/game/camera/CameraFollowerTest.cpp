@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <glm/geometric.hpp>
+#include <utility>
+#include <vector>
 
+#include "engine/math/Interpolation.h"
 #include "engine/math/Rotation.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "game/data/GameSettings.h"
+#include "tests/support/SameBits.h"
 
 namespace {
 
@@ -73,6 +78,34 @@ TEST_F(CameraFollowerTest, FollowingEasesTheRawEulerAnglesTowardTheSettings) {
     EXPECT_NEAR(angles.x, 20 + (50 - 20) * 0.16f, 1e-3f);
     EXPECT_NEAR(angles.y, 350 + (10 - 350) * 0.16f, 1e-3f);
     EXPECT_NEAR(angles.z, 0, 1e-3f);
+}
+
+// A settled camera reuses its last eased turn: every tick must still ease from the rotation the
+// camera holds then, bit for bit, whether it stood still, was turned by someone else or the
+// settings changed.
+TEST_F(CameraFollowerTest, EachTickEasesTheAnglesFromTheRotationHeldThenExactly) {
+    follower->SetTarget(rider.transform(), true);
+    Tick(400);
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"nothing", [] {}},
+        {"turned by another",
+         [&] {
+             camera.transform().SetRotation(math::FromEuler({5, 200, 0}));
+         }},
+        {"settled again", [&] { Tick(400); }},
+        {"new angles",
+         [&] {
+             settings.cameraEulerAngles = {40, 30, 0};
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        change();
+        const math::Quat expected = math::FromEuler(math::Lerp(math::ToEuler(camera.transform().Rotation()),
+                                                               settings.cameraEulerAngles, 0.02f * 8.0f));
+        Tick();
+        EXPECT_TRUE(SameBits(camera.transform().Rotation(), expected));
+    }
 }
 
 TEST_F(CameraFollowerTest, ShowingTurnsTowardTheTargetByAtMostThirtyTwoDegreesPerSecond) {

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Interpolation.h"
@@ -15,6 +17,7 @@
 #include "game/data/GameSettings.h"
 #include "game/stacking/StackableBase.h"
 #include "tests/game/GameFixture.h"
+#include "tests/support/SameBits.h"
 
 namespace {
 constexpr float kOffset = 0.5f;
@@ -185,6 +188,57 @@ TEST_F(StackerFixture, EachBoxChasesTheBoxBelowItAsAlreadyMovedInTheSamePass) {
                    math::Lerp(math::Vec3(0, 0, 4), movedBottom + math::Up * kOffset, factor), 1e-4f);
         const math::Quat turned = math::NLerp(bottomTurn, carrier->transform().Rotation(), 0.02f * 8.0f);
         EXPECT_NEAR(math::Angle(bottom.transform().Rotation(), turned), 0.0f, 0.01f);
+    }
+}
+
+// A standing carrier's chase is not read again: each move of the carrier, the holder, the
+// follow target or a transform above them must reach the very next step, bit for bit.
+TEST_F(StackerFixture, EveryMoveAroundTheCarrierReachesTheNextStepExactly) {
+    Transform& level = *Level().LevelParent();
+    StackableBase& box = TakeBox({4, 0, 0});
+    stacker->Stack(box);
+    const std::vector<std::pair<const char*, std::function<void()>>> moves = {
+        {"nothing", [] {}},
+        {"carrier turn",
+         [&] {
+             carrier->transform().SetRotation(math::FromEuler({0, 40, 0}));
+         }},
+        {"carrier move",
+         [&] {
+             carrier->transform().SetPosition({1, 0, 2});
+         }},
+        {"follow target move",
+         [&] {
+             followTarget->SetLocalPosition({0, 2, -1});
+         }},
+        {"holder move",
+         [&] {
+             holder->SetPosition({-2, 0, 1});
+         }},
+        {"holder turn",
+         [&] {
+             holder->SetRotation(math::FromEuler({0, -25, 0}));
+         }},
+        {"level move",
+         [&] {
+             level.SetPosition({0, 1, 3});
+         }},
+    };
+    const float factor = 0.02f * 8.0f;
+    for (const auto& [name, move] : moves) {
+        SCOPED_TRACE(name);
+        stacker->HandleStackMovement();
+        move();
+        const math::Vec3 target = holder->InverseTransformPoint(followTarget->Position());
+        const math::Quat turn =
+            glm::normalize(glm::inverse(holder->Rotation()) * carrier->transform().Rotation());
+        const math::Vec3 position = math::Lerp(box.transform().LocalPosition(), target, factor);
+        const math::Quat rotation = math::NLerp(box.transform().LocalRotation(), turn, factor);
+
+        stacker->HandleStackMovement();
+
+        EXPECT_TRUE(SameBits(box.transform().LocalPosition(), position));
+        EXPECT_TRUE(SameBits(box.transform().LocalRotation(), rotation));
     }
 }
 
