@@ -64,40 +64,58 @@ TEST(TransformTest, ReparentingKeepsOrResetsWorldPlacement) {
     EXPECT_EQ(parent.ChildCount(), 1);
 }
 
-// The inverse is kept between calls: each change of the transform or of a parent, and a new
-// parent, must reach the next call. The round trip lands back on the same world point.
-TEST(TransformTest, InverseTransformPointFollowsEveryChangeAbove) {
+namespace {
+// A transform two levels down and another object it can move under, with every kind of change
+// that can move its world values.
+struct Family {
+    using Changes = std::vector<std::pair<const char*, std::function<void()>>>;
+
+    Changes EveryChange() {
+        return {
+            {"own move",
+             [this] {
+                 t.SetLocalPosition({0, 1, 0});
+             }},
+            {"own turn", [this] { t.SetLocalRotation(Yaw(30)); }},
+            {"own scale",
+             [this] {
+                 t.SetLocalScale({2, 1, 0.5f});
+             }},
+            {"parent move",
+             [this] {
+                 parent.SetPosition({4, 0, -2});
+             }},
+            {"grandparent turn after a stale parent",
+             [this] {
+                 parent.SetLocalPosition({1, 0, 0});
+                 grandparent.SetRotation(Yaw(-60));
+             }},
+            {"grandparent scale",
+             [this] {
+                 grandparent.SetLocalScale({3, 3, 3});
+             }},
+            {"new parent", [this] { t.SetParent(&other, false); }},
+            {"no parent", [this] { t.SetParent(nullptr, false); }},
+        };
+    }
+
     Scene scene;
     Transform& grandparent = scene.CreateObject("G").transform();
     Transform& parent = scene.CreateObject("P", &grandparent).transform();
     Transform& t = scene.CreateObject("T", &parent).transform();
     Transform& other = scene.CreateObject("O").transform();
-    other.SetPositionAndRotation({-3, 0, 7}, Yaw(45));
+};
+}  // namespace
+
+// The inverse is kept between calls: each change of the transform or of a parent, and a new
+// parent, must reach the next call. The round trip lands back on the same world point.
+TEST(TransformTest, InverseTransformPointFollowsEveryChangeAbove) {
+    Family family;
+    Transform& t = family.t;
+    family.other.SetPositionAndRotation({-3, 0, 7}, Yaw(45));
     const glm::vec3 world{1, 2, 3};
-    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"own move",
-         [&] {
-             t.SetLocalPosition({0, 1, 0});
-         }},
-        {"own turn", [&] { t.SetLocalRotation(Yaw(30)); }},
-        {"own scale",
-         [&] {
-             t.SetLocalScale({2, 1, 0.5f});
-         }},
-        {"parent move",
-         [&] {
-             parent.SetPosition({4, 0, -2});
-         }},
-        {"grandparent turn", [&] { grandparent.SetRotation(Yaw(-60)); }},
-        {"grandparent scale",
-         [&] {
-             grandparent.SetLocalScale({3, 3, 3});
-         }},
-        {"new parent", [&] { t.SetParent(&other, false); }},
-        {"no parent", [&] { t.SetParent(nullptr, false); }},
-    };
     glm::vec3 before = t.InverseTransformPoint(world);
-    for (const auto& [name, change] : changes) {
+    for (const auto& [name, change] : family.EveryChange()) {
         SCOPED_TRACE(name);
         change();
         const glm::vec3 local = t.InverseTransformPoint(world);
@@ -111,38 +129,9 @@ TEST(TransformTest, InverseTransformPointFollowsEveryChangeAbove) {
 // world values must count once the transform has been read, from below or above, and
 // however stale the caches in between were.
 TEST(TransformTest, RevisionCountsEveryChangeThatCanMoveAReadTransform) {
-    Scene scene;
-    Transform& grandparent = scene.CreateObject("G").transform();
-    Transform& parent = scene.CreateObject("P", &grandparent).transform();
-    Transform& t = scene.CreateObject("T", &parent).transform();
-    Transform& other = scene.CreateObject("O").transform();
-    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"own move",
-         [&] {
-             t.SetLocalPosition({0, 1, 0});
-         }},
-        {"own turn", [&] { t.SetLocalRotation(Yaw(30)); }},
-        {"own scale",
-         [&] {
-             t.SetLocalScale({2, 1, 0.5f});
-         }},
-        {"parent move",
-         [&] {
-             parent.SetPosition({4, 0, -2});
-         }},
-        {"grandparent turn after a stale parent",
-         [&] {
-             parent.SetLocalPosition({1, 0, 0});
-             grandparent.SetRotation(Yaw(-60));
-         }},
-        {"grandparent scale",
-         [&] {
-             grandparent.SetLocalScale({3, 3, 3});
-         }},
-        {"new parent", [&] { t.SetParent(&other, false); }},
-        {"no parent", [&] { t.SetParent(nullptr, false); }},
-    };
-    for (const auto& [name, change] : changes) {
+    Family family;
+    Transform& t = family.t;
+    for (const auto& [name, change] : family.EveryChange()) {
         SCOPED_TRACE(name);
         t.Position();
         const std::uint32_t read = t.Revision();
