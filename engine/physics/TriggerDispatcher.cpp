@@ -117,8 +117,9 @@ bool TriggerDispatcher::KeptPose(const btCollisionObject& object) const {
 
 void TriggerDispatcher::TestTriggerPair(btBroadphasePair& pair, const btCollisionObject& a,
                                         const btCollisionObject& b, bool retest) {
-    // Unchanged sides overlap as they did: what overlapped is still tracked, the rest still misses.
+    // Unchanged sides overlap as they did: what overlapped still does, the rest still misses.
     const bool unchanged = StandsAsTested(pair, a, b);
+    const bool overlapped = pair.m_internalTmpValue == lastStamp_;  // of single colliders, then
     pair.m_internalTmpValue = stamp_ + 1;
     const PhysicsBodyInfo& infoA = InfoOf(a);
     const PhysicsBodyInfo& infoB = InfoOf(b);
@@ -137,11 +138,20 @@ void TriggerDispatcher::TestTriggerPair(btBroadphasePair& pair, const btCollisio
             // added later sees the pair enter on its next step.
             if (!heardA && !Heard(*colliderB, infoB)) continue;
             heard = true;
-            if ((!retest || unchanged) && triggers_.KeepIfTracked(*colliderA, *colliderB)) {
+            if (unchanged) {
+                // A single pair's mark says whether it overlapped; a compound's parts are looked up.
+                if (!single) {
+                    triggers_.KeepIfTracked(*colliderA, *colliderB);
+                } else if (overlapped) {
+                    triggers_.Overlapping(*colliderA, *colliderB);
+                    pair.m_internalTmpValue = stamp_;
+                }
+                continue;
+            }
+            if (!retest && triggers_.KeepIfTracked(*colliderA, *colliderB)) {
                 if (single) pair.m_internalTmpValue = stamp_;
                 continue;
             }
-            if (unchanged) continue;
             const Part partA = PartOf(a, i);
             const Part partB = PartOf(b, j);
             if (!ShapesOverlap(*partA.shape, partA.pose, *partB.shape, partB.pose)) continue;
