@@ -96,6 +96,7 @@ PhysicsWorld::PhysicsWorld(Scene& scene)
                                                        configuration_.get())) {
     // Already installed before main; the call keeps the pool linked into every program with a world.
     BulletBlockPool::Install();
+    dispatcher_->WatchFilings(*world_);
     gCalculateCombinedFrictionCallback = &AverageFriction;
     gCalculateCombinedRestitutionCallback = &AverageRestitution;
     gDeactivationTime = kSecondsStillBeforeSleep;

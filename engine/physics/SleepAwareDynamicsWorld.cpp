@@ -270,6 +270,7 @@ void SleepAwareDynamicsWorld::updateAabbs() {
         }
         for (; nextStatic != awakeStatics_.end(); ++nextStatic) file(*nextStatic);
     }
+    lastFilingRound_ = filingRound_;
     filingRound_ = filingRound_ == std::numeric_limits<int>::max() ? 0 : filingRound_ + 1;
 }
 

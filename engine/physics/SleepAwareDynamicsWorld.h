@@ -31,6 +31,12 @@ class SleepAwareDynamicsWorld final : public btDiscreteDynamicsWorld {
     // Files the body's bounds at its present pose, as Bullet's updateSingleAabb; the step
     // takes them as they are unless the body moves again before it without being refiled.
     void RefileBounds(btCollisionObject& object);
+    // During a step's collision detection: whether the game refiled the object's bounds since
+    // the step before, which it does whenever it moves the object, turns a part of it or gives
+    // it another shape.
+    bool RefiledSinceLastStep(const btCollisionObject& object) const {
+        return object.getUserIndex3() == lastFilingRound_;
+    }
     // Bullet's; the new proxy's bounds are Bullet's first guess and are filed at the next step.
     void refreshBroadphaseProxy(btCollisionObject* object) override;
     // The game's bodies have no motion states: their poses are read after the step.
@@ -81,6 +87,7 @@ class SleepAwareDynamicsWorld final : public btDiscreteDynamicsWorld {
     // Bodies refiled since the step last filed bounds carry this in their third user index.
     static constexpr int kNotFiled = -1;
     int filingRound_ = 0;
+    int lastFilingRound_ = kNotFiled;  // the round the step's filing closed
     // A kinematic body's second user index: whether it had not moved when the last step
     // worked out its speed.
     static constexpr int kNotStill = -1;

@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsBodyInfo.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/ShapeOverlap.h"
+#include "engine/physics/SleepAwareDynamicsWorld.h"
 #include "engine/physics/TriggerTracker.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -59,8 +60,11 @@ TriggerDispatcher::TriggerDispatcher(btCollisionConfiguration& configuration, Tr
 void TriggerDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCache,
                                                   const btDispatcherInfo& info, btDispatcher*) {
     lastStamp_ = stamp_;
-    stamp_ = stamp_ == std::numeric_limits<int>::max() ? 1 : stamp_ + 1;  // a new pair holds 0
-    unheardMark_ = UnheardMark(scene_.TriggerHandlersAdded());
+    stamp_ = stamp_ >= std::numeric_limits<int>::max() - 2 ? 2 : stamp_ + 2;
+    const std::uint32_t handlers = scene_.TriggerHandlersAdded();
+    unheardMark_ = UnheardMark(handlers);
+    lastAnswersHold_ = filings_ && lastStamp_ != 0 && handlers == handlersAtLastStep_;
+    handlersAtLastStep_ = handlers;
     // Bullet's pass removes no pair with the dispatcher's callback, so walking the array is the
     // same visit; the narrow phase neither adds nor removes pairs. (Bullet's option to sort the
     // pairs first, m_deterministicOverlappingPairs, stays off in this world.)
@@ -96,9 +100,27 @@ bool TriggerDispatcher::KeepStampedPair(btBroadphasePair& pair, const btCollisio
     return true;
 }
 
+// Whether the pair was tested in the last step and neither side changed since. The game refiles
+// a body's bounds whenever it gives the body a pose, turns a part of it or changes its shape (a
+// collider that enters the world, or gets another kind, comes with new pairs); and the step moves
+// only dynamic bodies that are awake, which stay awake until the next step's solver.
+bool TriggerDispatcher::StandsAsTested(const btBroadphasePair& pair, const btCollisionObject& a,
+                                       const btCollisionObject& b) const {
+    const int mark = pair.m_internalTmpValue;
+    return lastAnswersHold_ && (mark == lastStamp_ || mark == lastStamp_ + 1) && KeptPose(a) && KeptPose(b);
+}
+
+bool TriggerDispatcher::KeptPose(const btCollisionObject& object) const {
+    return (object.isStaticOrKinematicObject() || !object.isActive()) &&
+           !filings_->RefiledSinceLastStep(object);
+}
+
 void TriggerDispatcher::TestTriggerPair(btBroadphasePair& pair, const btCollisionObject& a,
                                         const btCollisionObject& b, bool retest) {
-    pair.m_internalTmpValue = 0;
+    // Unchanged sides overlap as they did: what overlapped still does, the rest still misses.
+    const bool unchanged = StandsAsTested(pair, a, b);
+    const bool overlapped = pair.m_internalTmpValue == lastStamp_;  // of single colliders, then
+    pair.m_internalTmpValue = stamp_ + 1;
     const PhysicsBodyInfo& infoA = InfoOf(a);
     const PhysicsBodyInfo& infoB = InfoOf(b);
     const int partsA = PartCount(a);
@@ -116,6 +138,16 @@ void TriggerDispatcher::TestTriggerPair(btBroadphasePair& pair, const btCollisio
             // added later sees the pair enter on its next step.
             if (!heardA && !Heard(*colliderB, infoB)) continue;
             heard = true;
+            if (unchanged) {
+                // A single pair's mark says whether it overlapped; a compound's parts are looked up.
+                if (!single) {
+                    triggers_.KeepIfTracked(*colliderA, *colliderB);
+                } else if (overlapped) {
+                    triggers_.Overlapping(*colliderA, *colliderB);
+                    pair.m_internalTmpValue = stamp_;
+                }
+                continue;
+            }
             if (!retest && triggers_.KeepIfTracked(*colliderA, *colliderB)) {
                 if (single) pair.m_internalTmpValue = stamp_;
                 continue;
