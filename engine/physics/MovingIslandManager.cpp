@@ -10,6 +10,26 @@ namespace {
 // What a step of Bullet's leaves on an object that takes no part in islands.
 constexpr int kNoIsland = -1;
 constexpr int kNoCompanion = -2;
+
+// The island Bullet files a contact under: its first body's, unless that body has none.
+int IslandOf(const btPersistentManifold* manifold) {
+    const int island = manifold->getBody0()->getIslandTag();
+    return island >= 0 ? island : manifold->getBody1()->getIslandTag();
+}
+
+// Bullet's order of the contacts it hands over: by island, with its own quick sort.
+struct ByIsland {
+    bool operator()(const btPersistentManifold* a, const btPersistentManifold* b) const {
+        return IslandOf(a) < IslandOf(b);
+    }
+};
+
+// A kinematic body that is awake and has contacts wakes what it touches.
+void WakeWhatTouches(const btCollisionObject& kinematic, const btCollisionObject& other) {
+    if (kinematic.isKinematicObject() && kinematic.getActivationState() != ISLAND_SLEEPING &&
+        kinematic.hasContactResponse())
+        other.activate();
+}
 }  // namespace
 
 void MovingIslandManager::Refresh(btCollisionWorld& world) {
@@ -45,8 +65,7 @@ void MovingIslandManager::updateActivationState(btCollisionWorld* world, btDispa
 
 // Which bodies Bullet's pass over the pairs unites, and in which order, follows from the pairs
 // and the bodies' kinds and order alone (a body changes kind only out of the world), and so
-// does the union-find it leaves: the islands' ids, and the order in which the solver sees
-// them, depend on all of it.
+// does the union-find it leaves: the islands' ids depend on all of it.
 void MovingIslandManager::UniteTouching(btCollisionWorld& world, btDispatcher& dispatcher, int count) {
     btUnionFind& unionFind = getUnionFind();
     if (pairWatch_.ChangedSinceLastAsked(*world.getPairCache()) || unitedStale_) {
@@ -61,70 +80,125 @@ void MovingIslandManager::UniteTouching(btCollisionWorld& world, btDispatcher& d
     if (count > 0) std::copy(united_.begin(), united_.end(), &unionFind.getElement(0));
 }
 
-void MovingIslandManager::storeIslandActivationState(btCollisionWorld* world) {
+void MovingIslandManager::storeIslandActivationState(btCollisionWorld* /*world*/) {
     btUnionFind& unionFind = getUnionFind();
-    mayChange_.assign(moving_.size(), 0);
+    visited_.assign(moving_.size(), 0);
     for (int index = 0; index < static_cast<int>(moving_.size()); ++index) {
         btCollisionObject* object = moving_[static_cast<std::size_t>(index)];
         const int island = unionFind.find(index);
         object->setIslandTag(island);
-        // Where the body sits in the world's list, for the islands built from this.
+        // Where the body sits in the world's list, for Bullet's own islands.
         unionFind.getElement(index).m_sz = object->getWorldArrayIndex();
         object->setCompanionId(-1);
-        if (object->getActivationState() != ISLAND_SLEEPING) mayChange_[static_cast<std::size_t>(island)] = 1;
+        if (object->getActivationState() != ISLAND_SLEEPING) visited_[static_cast<std::size_t>(island)] = 1;
     }
     // The solver leaves its mark on the kinematic bodies it saw.
     for (btCollisionObject* object : kinematic_) object->setCompanionId(kNoCompanion);
-    MarkIslandsThatMayChange(*world->getDispatcher());
-    LeaveOutSettledIslands();
 }
 
-// Bullet's islands wake a sleeping island, or are handed its contacts, only through a contact
-// with something awake; a contact between two sleepers is passed over.
-void MovingIslandManager::MarkIslandsThatMayChange(btDispatcher& dispatcher) {
+void MovingIslandManager::ProcessIslands(btDispatcher& dispatcher, btCollisionWorld& world,
+                                         IslandCallback& callback) {
+    GatherIslandsToVisit();
+    SettleOrWakeIslands();
+    GatherTouchingManifolds(dispatcher, world);
+    HandOverIslands(callback);
+}
+
+void MovingIslandManager::GatherIslandsToVisit() {
+    seen_.clear();
+    members_.clear();
+    for (btCollisionObject* object : moving_) {
+        const int island = object->getIslandTag();
+        if (!visited_[static_cast<std::size_t>(island)]) continue;
+        seen_.push_back(object);
+        members_.push_back({island, object});
+    }
+    // Bodies in the world's order within each island.
+    std::sort(members_.begin(), members_.end(), [](const Member& a, const Member& b) {
+        return a.island != b.island ? a.island < b.island
+                                    : a.body->getWorldArrayIndex() < b.body->getWorldArrayIndex();
+    });
+}
+
+// An island with no body awake (or kept awake) goes to sleep; in the others, the bodies that
+// slept are woken to be put to sleep again once the island rests. An island all asleep stays
+// as it is.
+void MovingIslandManager::SettleOrWakeIslands() {
+    for (auto first = members_.begin(); first != members_.end();) {
+        const auto last = std::find_if(first, members_.end(),
+                                       [&](const Member& member) { return member.island != first->island; });
+        const bool allSleeping = std::none_of(first, last, [](const Member& member) {
+            const int state = member.body->getActivationState();
+            return state == ACTIVE_TAG || state == DISABLE_DEACTIVATION;
+        });
+        for (auto member = first; member != last; ++member) {
+            btCollisionObject& body = *member->body;
+            if (allSleeping) {
+                body.setActivationState(ISLAND_SLEEPING);
+            } else if (body.getActivationState() == ISLAND_SLEEPING) {
+                body.setActivationState(WANTS_DEACTIVATION);
+                body.setDeactivationTime(btScalar(0));
+            }
+        }
+        first = last;
+    }
+}
+
+// Bullet's pass over the contacts, in the dispatcher's order: a contact with something awake
+// lets a kinematic body wake what it touches, and is handed over if it needs a response.
+// Islands woken so are visited too.
+void MovingIslandManager::GatherTouchingManifolds(btDispatcher& dispatcher, btCollisionWorld& world) {
+    manifolds_.resize(0);
+    const bool skipEmpty = world.getDispatchInfo().m_deterministicOverlappingPairs;
     const int count = dispatcher.getNumManifolds();
     // Read straight from the dispatcher's list: most manifolds are of pick-ups resting asleep.
     btPersistentManifold* const* manifolds = count > 0 ? dispatcher.getInternalManifoldPointer() : nullptr;
+    bool woke = false;
+    const auto wake = [&](const btCollisionObject& kinematic, const btCollisionObject& other) {
+        WakeWhatTouches(kinematic, other);
+        const int island = other.getIslandTag();
+        if (island < 0 || visited_[static_cast<std::size_t>(island)] || !other.isActive()) return;
+        visited_[static_cast<std::size_t>(island)] = 1;
+        woke = true;
+    };
     for (int i = 0; i < count; ++i) {
-        const btPersistentManifold* manifold = manifolds[i];
+        btPersistentManifold* manifold = manifolds[i];
+        if (skipEmpty && manifold->getNumContacts() == 0) continue;
         const btCollisionObject* a = manifold->getBody0();
         const btCollisionObject* b = manifold->getBody1();
         if (a->getActivationState() == ISLAND_SLEEPING && b->getActivationState() == ISLAND_SLEEPING)
             continue;
-        if (a->getIslandTag() >= 0) mayChange_[static_cast<std::size_t>(a->getIslandTag())] = 1;
-        if (b->getIslandTag() >= 0) mayChange_[static_cast<std::size_t>(b->getIslandTag())] = 1;
+        wake(*a, *b);
+        wake(*b, *a);
+        if (dispatcher.needsResponse(a, b)) manifolds_.push_back(manifold);
     }
+    if (woke) GatherIslandsToVisit();
+    manifolds_.quickSort(ByIsland());
 }
 
-// The solver's islands are built again over the bodies of islands that may change, each
-// pointing at the body whose number was the island's id, so the islands keep their order.
-void MovingIslandManager::LeaveOutSettledIslands() {
-    seen_.clear();
-    seenIslandIds_.clear();
-    // Only the places of bodies whose number is an island's id are read, and those are kept.
-    newIndex_.resize(moving_.size());
-    for (std::size_t index = 0; index < moving_.size(); ++index) {
-        btCollisionObject* object = moving_[index];
-        if (!mayChange_[static_cast<std::size_t>(object->getIslandTag())]) continue;
-        newIndex_[index] = static_cast<int>(seen_.size());
-        seen_.push_back(object);
-        seenIslandIds_.push_back(object->getIslandTag());
+// Bullet's walk over the islands in the order of their ids: an island with a body awake is
+// handed over with its contacts.
+void MovingIslandManager::HandOverIslands(IslandCallback& callback) {
+    int nextManifold = 0;
+    const int manifoldCount = manifolds_.size();
+    for (auto first = members_.begin(); first != members_.end();) {
+        const int island = first->island;
+        islandBodies_.clear();
+        bool sleeping = true;
+        auto last = first;
+        for (; last != members_.end() && last->island == island; ++last) {
+            islandBodies_.push_back(last->body);
+            if (last->body->isActive()) sleeping = false;
+        }
+        first = last;
+        // Contacts of islands not visited are handed over by nobody, as Bullet's sleeping ones.
+        while (nextManifold < manifoldCount && IslandOf(manifolds_[nextManifold]) < island) ++nextManifold;
+        const int firstManifold = nextManifold;
+        while (nextManifold < manifoldCount && IslandOf(manifolds_[nextManifold]) == island) ++nextManifold;
+        if (sleeping) continue;
+        const int islandManifolds = nextManifold - firstManifold;
+        callback.processIsland(islandBodies_.data(), static_cast<int>(islandBodies_.size()),
+                               islandManifolds > 0 ? &manifolds_[firstManifold] : nullptr, islandManifolds,
+                               island);
     }
-    leftOut_ = seen_.size() < moving_.size();
-    if (!leftOut_) return;
-    btUnionFind& unionFind = getUnionFind();
-    unionFind.reset(static_cast<int>(seen_.size()));
-    for (std::size_t i = 0; i < seen_.size(); ++i) {
-        const int id = newIndex_[static_cast<std::size_t>(seenIslandIds_[i])];
-        btElement& element = unionFind.getElement(static_cast<int>(i));
-        element.m_id = id;
-        element.m_sz = seen_[i]->getWorldArrayIndex();
-        seen_[i]->setIslandTag(id);
-    }
-}
-
-void MovingIslandManager::RestoreIslandIds() {
-    if (!leftOut_) return;
-    for (std::size_t i = 0; i < seen_.size(); ++i) seen_[i]->setIslandTag(seenIslandIds_[i]);
-    leftOut_ = false;
 }

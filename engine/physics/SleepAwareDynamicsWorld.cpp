@@ -3,6 +3,7 @@
 #include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
 #include <BulletCollision/CollisionShapes/btCollisionShape.h>
 #include <BulletCollision/NarrowPhaseCollision/btPersistentManifold.h>
+#include <BulletDynamics/ConstraintSolver/btConstraintSolver.h>
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <algorithm>
 #include <cstring>
@@ -103,6 +104,53 @@ void UpdateSleep(btRigidBody& body, btScalar timeStep) {
 bool ByWorldIndex(const btCollisionObject* a, const btCollisionObject* b) {
     return a->getWorldArrayIndex() < b->getWorldArrayIndex();
 }
+
+// Bullet's handing of islands to the solver: they are gathered until they hold more contacts
+// than the solver's smallest batch, and what is left is solved at the end.
+class SolverBatches final : public btSimulationIslandManager::IslandCallback {
+  public:
+    SolverBatches(btConstraintSolver& solver, const btContactSolverInfo& info, btIDebugDraw* debugDrawer,
+                  btDispatcher& dispatcher, std::vector<btCollisionObject*>& bodies,
+                  std::vector<btPersistentManifold*>& manifolds)
+        : solver_(solver),
+          info_(info),
+          debugDrawer_(debugDrawer),
+          dispatcher_(dispatcher),
+          bodies_(bodies),
+          manifolds_(manifolds) {
+        bodies_.clear();
+        manifolds_.clear();
+    }
+
+    void processIsland(btCollisionObject** bodies, int bodyCount, btPersistentManifold** manifolds,
+                       int manifoldCount, int /*islandId*/) override {
+        if (info_.m_minimumSolverBatchSize <= 1) {
+            solver_.solveGroup(bodies, bodyCount, manifolds, manifoldCount, nullptr, 0, info_, debugDrawer_,
+                               &dispatcher_);
+            return;
+        }
+        bodies_.insert(bodies_.end(), bodies, bodies + bodyCount);
+        manifolds_.insert(manifolds_.end(), manifolds, manifolds + manifoldCount);
+        if (static_cast<int>(manifolds_.size()) > info_.m_minimumSolverBatchSize) Solve();
+    }
+
+    void Solve() {
+        solver_.solveGroup(bodies_.empty() ? nullptr : bodies_.data(), static_cast<int>(bodies_.size()),
+                           manifolds_.empty() ? nullptr : manifolds_.data(),
+                           static_cast<int>(manifolds_.size()), nullptr, 0, info_, debugDrawer_,
+                           &dispatcher_);
+        bodies_.clear();
+        manifolds_.clear();
+    }
+
+  private:
+    btConstraintSolver& solver_;
+    const btContactSolverInfo& info_;
+    btIDebugDraw* debugDrawer_;
+    btDispatcher& dispatcher_;
+    std::vector<btCollisionObject*>& bodies_;
+    std::vector<btPersistentManifold*>& manifolds_;
+};
 }  // namespace
 
 SleepAwareDynamicsWorld::SleepAwareDynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* pairCache,
@@ -333,9 +381,20 @@ void SleepAwareDynamicsWorld::createPredictiveContacts(btScalar timeStep) {
     ResetHitFractions();
 }
 
+// Bullet's, with the islands built and handed over by ours; joints, which the game does not
+// use, and islands not split are left to Bullet's.
 void SleepAwareDynamicsWorld::solveConstraints(btContactSolverInfo& solverInfo) {
-    btDiscreteDynamicsWorld::solveConstraints(solverInfo);
-    islands_.RestoreIslandIds();
+    if (getNumConstraints() > 0 || !islands_.getSplitIslands()) {
+        islands_.LeaveIslandsToBullet();
+        btDiscreteDynamicsWorld::solveConstraints(solverInfo);
+        return;
+    }
+    m_constraintSolver->prepareSolve(getNumCollisionObjects(), m_dispatcher1->getNumManifolds());
+    SolverBatches batches(*m_constraintSolver, solverInfo, getDebugDrawer(), *m_dispatcher1, batchBodies_,
+                          batchManifolds_);
+    islands_.ProcessIslands(*m_dispatcher1, *this, batches);
+    batches.Solve();
+    m_constraintSolver->allSolved(solverInfo, getDebugDrawer());
 }
 
 // Bullet moves the awake dynamic bodies; the solver may have woken some of those that slept,

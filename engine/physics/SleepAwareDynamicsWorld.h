@@ -5,6 +5,7 @@
 #include "engine/physics/MovingIslandManager.h"
 
 class btDbvtBroadphase;
+class btPersistentManifold;
 
 // Bullet's world without its per-step visits to bodies that cannot change: a town keeps dozens
 // of pick-ups asleep on the ground, and Bullet predicts each of them every step all the same.
@@ -93,4 +94,7 @@ class SleepAwareDynamicsWorld final : public btDiscreteDynamicsWorld {
     static constexpr int kNotStill = -1;
     static constexpr int kStillAtLastSave = 1;
     btScalar lastKinematicStep_ = 0;
+    // The islands gathered for the solver's next batch.
+    std::vector<btCollisionObject*> batchBodies_;
+    std::vector<btPersistentManifold*> batchManifolds_;
 };

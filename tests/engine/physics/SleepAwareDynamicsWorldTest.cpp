@@ -31,12 +31,19 @@ struct Rig {
 
     int subSteps = 1;
 
-    Rig(bool sweeps, bool refilesMoves, bool filesAwakeOnly, int subStepsPerStep)
+    std::unique_ptr<btPoint2PointConstraint> joint;
+
+    Rig(bool sweeps, bool refilesMoves, bool filesAwakeOnly, int subStepsPerStep, int solverBatch, bool joins)
         : refiles(refilesMoves), subSteps(subStepsPerStep) {
         // The game's world files the bounds of awake objects only.
         world.setForceUpdateAllAabbs(!filesAwakeOnly);
+        // How many contacts the solver takes at once decides how the islands are solved together.
+        world.getSolverInfo().m_minimumSolverBatchSize = solverBatch;
         Add(0, groundShape, btVector3(0, -1, 0));
         for (int i = 0; i < 6; ++i) Add(1, boxShape, btVector3(i * 1.5f - 4.0f, 0.6f + i * 0.3f, 0.2f * i));
+        // A second pile, off the pusher's way: an island that stays asleep while the first is
+        // pushed, and islands of several contacts.
+        for (int i = 0; i < 4; ++i) Add(1, boxShape, btVector3(0.3f * i, 0.6f + 1.1f * i, 6.0f + 0.1f * i));
         pusher = Add(0, boxShape, btVector3(-9, 0.5f, 0), btCollisionObject::CF_KINEMATIC_OBJECT);
         pusher->forceActivationState(DISABLE_DEACTIVATION);
         // A trigger riding on the pusher, as the game's zones ride on their carriers.
@@ -45,12 +52,19 @@ struct Rig {
         zone->forceActivationState(DISABLE_DEACTIVATION);
         // A box thrown fast enough to sweep for its contacts, where Bullet's continuous
         // collision is wanted.
+        // A joint between two boxes of the second pile, which Bullet's own islands handle.
+        if (joins) {
+            joint = std::make_unique<btPoint2PointConstraint>(*bodies[7], *bodies[8], btVector3(0, 0.5f, 0),
+                                                              btVector3(0, -0.5f, 0));
+            world.addConstraint(joint.get());
+        }
         if (!sweeps) return;
         bodies[1]->setCcdMotionThreshold(0.1f);
         bodies[1]->setCcdSweptSphereRadius(0.4f);
         bodies[1]->setLinearVelocity(btVector3(0, -40, 0));
     }
     ~Rig() {
+        if (joint) world.removeConstraint(joint.get());
         for (auto& body : bodies) world.removeRigidBody(body.get());
     }
 
@@ -146,13 +160,15 @@ bool SameBits(const btTransform& a, const btTransform& b) {
 // the swept pose that bounds include, speeds, sleep, islands, and the broadphase bounds.
 // The kinematic pusher is moved with or without its bounds filed straight away; the bounds of
 // every object or of the awake ones only are filed at each step; a step is one fixed step or
-// a few.
-class SleepAwareDynamicsWorldTest : public testing::TestWithParam<std::tuple<bool, bool, bool, int>> {};
+// a few; the solver takes the islands one by one, a few together or all at once; two bodies
+// are joined or not.
+class SleepAwareDynamicsWorldTest
+    : public testing::TestWithParam<std::tuple<bool, bool, bool, int, int, bool>> {};
 
 TEST_P(SleepAwareDynamicsWorldTest, StepsExactlyAsBulletsOwnWorld) {
-    const auto [sweeps, refiles, filesAwakeOnly, subSteps] = GetParam();
-    Rig<btDiscreteDynamicsWorld> bullet(sweeps, refiles, filesAwakeOnly, subSteps);
-    Rig<SleepAwareDynamicsWorld> ours(sweeps, refiles, filesAwakeOnly, subSteps);
+    const auto [sweeps, refiles, filesAwakeOnly, subSteps, solverBatch, joins] = GetParam();
+    Rig<btDiscreteDynamicsWorld> bullet(sweeps, refiles, filesAwakeOnly, subSteps, solverBatch, joins);
+    Rig<SleepAwareDynamicsWorld> ours(sweeps, refiles, filesAwakeOnly, subSteps, solverBatch, joins);
     int sleptSteps = 0;
     std::vector<bool> slept(bullet.bodies.size(), false);
     std::vector<bool> wokeAfterSleep(bullet.bodies.size(), false);
@@ -161,6 +177,10 @@ TEST_P(SleepAwareDynamicsWorldTest, StepsExactlyAsBulletsOwnWorld) {
         bullet.Step(step);
         ours.Step(step);
         ASSERT_EQ(bullet.BroadphaseOrder(), ours.BroadphaseOrder());
+        // The second pile sleeps on while the pusher goes through the first.
+        if (step == 400) {
+            EXPECT_EQ(bullet.bodies[7]->getActivationState(), ISLAND_SLEEPING);
+        }
         for (std::size_t i = 0; i < bullet.bodies.size(); ++i) {
             SCOPED_TRACE(i);
             const btRigidBody& a = *bullet.bodies[i];
@@ -197,6 +217,11 @@ TEST_P(SleepAwareDynamicsWorldTest, StepsExactlyAsBulletsOwnWorld) {
 
 INSTANTIATE_TEST_SUITE_P(SweepsRefilesAndFilings, SleepAwareDynamicsWorldTest,
                          testing::Combine(testing::Bool(), testing::Bool(), testing::Bool(),
-                                          testing::Values(1, 3)));
+                                          testing::Values(1, 3), testing::Values(1, 3, 128),
+                                          testing::Values(false)));
+INSTANTIATE_TEST_SUITE_P(Joined, SleepAwareDynamicsWorldTest,
+                         testing::Combine(testing::Values(false), testing::Bool(), testing::Values(true),
+                                          testing::Values(1, 3), testing::Values(128),
+                                          testing::Values(true)));
 
 }  // namespace
