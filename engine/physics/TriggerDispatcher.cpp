@@ -46,6 +46,13 @@ bool Heard(const Collider& collider, const PhysicsBodyInfo& info) {
            (info.rigidBody && info.rigidBody->gameObject().HandlesTrigger(kAllTriggerEvents));
 }
 
+// !btCollisionObject::isActive(), as one bit test of the states that take no part in a step.
+bool AtRest(const btCollisionObject& object) {
+    constexpr unsigned kStill =
+        1u << ISLAND_SLEEPING | 1u << DISABLE_SIMULATION | 1u << FIXED_BASE_MULTI_BODY;
+    return (kStill >> (static_cast<unsigned>(object.getActivationState()) & 31u)) & 1u;
+}
+
 int PartCount(const btCollisionObject& object) {
     const btCollisionShape* shape = object.getCollisionShape();
     return shape->isCompound() ? static_cast<const btCompoundShape*>(shape)->getNumChildShapes() : 1;
@@ -69,18 +76,30 @@ void TriggerDispatcher::dispatchAllCollisionPairs(btOverlappingPairCache* pairCa
     // same visit; the narrow phase neither adds nor removes pairs. (Bullet's option to sort the
     // pairs first, m_deterministicOverlappingPairs, stays off in this world.)
     btBroadphasePairArray& pairs = pairCache->getOverlappingPairArray();
-    for (int i = 0; i < pairs.size(); ++i) Visit(pairs[i], info);
+    if (pairs.size() == 0) return;
+    btBroadphasePair* const end = &pairs[0] + pairs.size();
+    for (btBroadphasePair* pair = &pairs[0]; pair != end; ++pair)
+        if (!Rests(*pair)) Visit(*pair, info);
+}
+
+// Most pairs of a standing town are coins asleep on the ground and in the areas' zones, and
+// nothing is done for two bodies at rest: Bullet's own path skips a solid pair of them (its test
+// for that is a call away), and a trigger pair of them that nobody heard stays unheard. The flags
+// sit on the bodies themselves, so these pairs are passed over without a look at their infos.
+inline bool TriggerDispatcher::Rests(const btBroadphasePair& pair) const {
+    const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+    const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+    return AtRest(a) && AtRest(b) &&
+           (pair.m_internalTmpValue == unheardMark_ || (a.hasContactResponse() && b.hasContactResponse()));
 }
 
 inline void TriggerDispatcher::Visit(btBroadphasePair& pair, const btDispatcherInfo& info) {
     const auto& a = *static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
     const auto& b = *static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
-    // Triggers are the bodies without contact response; the flag sits on the body itself, so
-    // the many resting solid pairs are passed over without a look at their infos.
+    // Triggers are the bodies without contact response; a solid pair that gets here has a side
+    // awake.
     if (a.hasContactResponse() && b.hasContactResponse()) {
-        // Bullet's own path does nothing for two sleeping bodies, the many coins at rest on
-        // the ground; its test for that is a call away.
-        if (a.isActive() || b.isActive()) defaultNearCallback(pair, *this, info);
+        defaultNearCallback(pair, *this, info);
         return;
     }
     const bool retest = NeedsTest(a, b);

@@ -31,6 +31,7 @@ class TriggerDispatcher final : public btCollisionDispatcher {
     void WatchFilings(const SleepAwareDynamicsWorld& world) { filings_ = &world; }
 
   private:
+    bool Rests(const btBroadphasePair& pair) const;
     void Visit(btBroadphasePair& pair, const btDispatcherInfo& info);
     void TestTriggerPair(btBroadphasePair& pair, const btCollisionObject& a, const btCollisionObject& b,
                          bool retest);

@@ -144,6 +144,80 @@ TEST_P(TriggerAnswerKeptTest, ChangeIsSeenAsATestOfEveryPairSeesIt) {
 INSTANTIATE_TEST_SUITE_P(Changes, TriggerAnswerKeptTest, ::testing::ValuesIn(kChanges),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A walker standing in a zone that only it listens to, while who hears it changes: its handler
+// goes, it or its collider is switched off, or the zone's object is. The pair's poses never
+// change, so whatever the pass keeps of its last answers must still follow who hears it.
+struct Standing {
+    GameObject* zone = nullptr;
+    GameObject* walker = nullptr;
+    TriggerLog* listener = nullptr;
+};
+
+struct Interruption {
+    const char* name;
+    std::function<void(PhysicsTestScene&, Standing&, bool interrupted)> apply;
+    int enters;  // of the walker into the zone, all told
+};
+void PrintTo(const Interruption& value, std::ostream* out) {
+    *out << value.name;
+}
+
+const Interruption kInterruptions[] = {
+    {"HandlerRemovedAndAddedAgain",
+     [](PhysicsTestScene& t, Standing& s, bool interrupted) {
+         if (interrupted) {
+             s.walker->RemoveComponent(*s.listener);
+         } else {
+             s.listener = &t.Listen(*s.walker);
+         }
+     },
+     2},
+    {"HandlerDisabled",
+     [](PhysicsTestScene&, Standing& s, bool interrupted) { s.listener->SetEnabled(!interrupted); }, 1},
+    {"ColliderDisabled",
+     [](PhysicsTestScene&, Standing& s, bool interrupted) {
+         s.walker->GetComponent<Collider>()->SetEnabled(!interrupted);
+     },
+     2},
+    {"WalkerDeactivated",
+     [](PhysicsTestScene&, Standing& s, bool interrupted) { s.walker->SetActive(!interrupted); }, 2},
+    {"ZoneDeactivated",
+     [](PhysicsTestScene&, Standing& s, bool interrupted) { s.zone->SetActive(!interrupted); }, 2},
+};
+
+std::vector<std::string> EventsOf(const Interruption& interruption, bool everyPairTested) {
+    PhysicsTestScene t;
+    Standing s;
+    s.zone = &t.StaticBox("Zone", {0, 0, 0}, {2, 2, 2}, true);
+    s.walker = &t.Ball("Walker", kIn, true);
+    s.listener = &t.Listen(*s.walker);
+    GameObject& bystander = t.Object("Bystander", {50, 50, 50});
+    const auto steps = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            if (everyPairTested) t.Listen(bystander);
+            t.Steps(1);
+        }
+    };
+    steps(30);
+    interruption.apply(t, s, true);
+    steps(30);
+    interruption.apply(t, s, false);
+    steps(30);
+    return t.TakeLog();
+}
+
+class TriggerHearingTest : public ::testing::TestWithParam<Interruption> {};
+
+TEST_P(TriggerHearingTest, StandingPairFollowsWhoHearsItAsATestOfEveryPairDoes) {
+    const std::vector<std::string> log = EventsOf(GetParam(), false);
+    EXPECT_EQ(log, EventsOf(GetParam(), true));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "Walker enter Zone"), GetParam().enters);
+    EXPECT_GE(std::count(log.begin(), log.end(), "Walker stay Zone"), 40);
+}
+
+INSTANTIATE_TEST_SUITE_P(Interruptions, TriggerHearingTest, ::testing::ValuesIn(kInterruptions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A body with two parts against a zone: the pair is heard through one part while the other,
 // which nobody hears, is not tested. A handler added for that one must see it enter.
 TEST(TriggerAnswerKeptTest, HandlerAddedForAnUnheardPartOfAStandingBodySeesItEnter) {
