@@ -36,8 +36,8 @@ void Restage(btDbvtBroadphase& broadphase, btDbvtProxy& proxy) {
 bool FileInsideLeaf(btDbvtBroadphase& broadphase, btDbvtProxy& proxy, const btVector3& min,
                     const btVector3& max) {
     if (proxy.stage == btDbvtBroadphase::STAGECOUNT) return false;
-    const btDbvtVolume bounds = btDbvtVolume::FromMM(min, max);
-    if (!Intersect(proxy.leaf->volume, bounds) || !proxy.leaf->volume.Contain(bounds)) return false;
+    // Bounds the leaf contains also meet it, Bullet's first test.
+    if (!proxy.leaf->volume.Contain(btDbvtVolume::FromMM(min, max))) return false;
     ++broadphase.m_updates_call;
     proxy.m_aabbMin = min;
     proxy.m_aabbMax = max;
@@ -198,11 +198,16 @@ void SleepAwareDynamicsWorld::RefileBounds(btCollisionObject& object) {
     object.setUserIndex3(filingRound_);
 }
 
+btDbvtProxy* SleepAwareDynamicsWorld::TreeProxyOf(btCollisionObject& object) const {
+    if (!dbvt_ || getBroadphase() != dbvt_) return nullptr;
+    return static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
+}
+
 // Bullet's updateSingleAabb, which most often finds the bounds of a moving body inside its
 // leaf in the tree; that case is filed here without going through the broadphase.
 void SleepAwareDynamicsWorld::FileBounds(btCollisionObject& object) {
-    auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
-    if (!dbvt_ || getBroadphase() != dbvt_ || !proxy) {
+    btDbvtProxy* proxy = TreeProxyOf(object);
+    if (!proxy) {
         updateSingleAabb(&object);
         return;
     }
@@ -233,8 +238,8 @@ void SleepAwareDynamicsWorld::FileBounds(btCollisionObject& object) {
 // Bullet's filing of a static or kinematic body whose bounds were filed at its present pose:
 // they are the ones filed, which lie inside the proxy's leaf.
 bool SleepAwareDynamicsWorld::ConfirmFiledBounds(btCollisionObject& object) {
-    auto* proxy = static_cast<btDbvtProxy*>(object.getBroadphaseHandle());
-    if (!dbvt_ || getBroadphase() != dbvt_ || !proxy || proxy->stage == btDbvtBroadphase::STAGECOUNT ||
+    btDbvtProxy* proxy = TreeProxyOf(object);
+    if (!proxy || proxy->stage == btDbvtBroadphase::STAGECOUNT ||
         TooBigToFile(object, proxy->m_aabbMin, proxy->m_aabbMax))
         return false;
     ++dbvt_->m_updates_call;

@@ -5,6 +5,7 @@
 #include "engine/physics/MovingIslandManager.h"
 
 class btDbvtBroadphase;
+struct btDbvtProxy;
 class btPersistentManifold;
 
 // Bullet's world without its per-step visits to bodies that cannot change: a town keeps dozens
@@ -62,6 +63,8 @@ class SleepAwareDynamicsWorld final : public btDiscreteDynamicsWorld {
     void FindAwakeAtStart();
     void RefreshNonStatic();
     void ResetHitFractions();
+    // The object's proxy in the world's broadphase while that is Bullet's tree; none otherwise.
+    btDbvtProxy* TreeProxyOf(btCollisionObject& object) const;
     void FileBounds(btCollisionObject& object);
     bool ConfirmFiledBounds(btCollisionObject& object);
     void UpdateSleeps(btScalar timeStep);

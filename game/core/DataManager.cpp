@@ -34,10 +34,13 @@ void DataManager::Initialize() {
 }
 
 void DataManager::LateUpdate() {
-    const bool savedThisFrame = std::exchange(savedThisFrame_, false);
+    WriteHeldBackPreferences(std::exchange(savedThisFrame_, false));
+}
+
+void DataManager::WriteHeldBackPreferences(bool now) {
     if (!preferences_.HasUnwrittenValues()) return;
     Saving(Store::Preferences, [&] {
-        if (savedThisFrame)
+        if (now)
             preferences_.Flush();
         else
             preferences_.WriteIfDue();
@@ -100,7 +103,7 @@ std::string DataManager::ReadFromJson(const std::string& path) const {
 }
 
 void DataManager::WriteToJson(const std::string& path, std::string_view json) {
-    if (preferences_.HasUnwrittenValues()) Saving(Store::Preferences, [&] { preferences_.Flush(); });
+    WriteHeldBackPreferences(true);
     Saving(Store::SaveFiles, [&] { folder_.WriteAllText(FileNameOf(path), json); });
     savedThisFrame_ = true;
 }

@@ -56,6 +56,8 @@ class DataManager : public Component {
   private:
     // The name of a file of the data folder from its full path.
     std::string FileNameOf(const std::string& path) const;
+    // Writes what the preference store holds back: now, or once its delay is up.
+    void WriteHeldBackPreferences(bool now);
     enum class Store { SaveFiles, Preferences };
     // Runs one write of a store, noting whether that store is being saved.
     template <class Write>
