@@ -9,6 +9,26 @@
 
 namespace {
 
+// The events of a scenario in three acts of `steps` steps, with `turn(true)` before the second
+// and `turn(false)` before the third. A handler added since the last step has every pair tested
+// afresh, so the reference run adds one before each step.
+std::vector<std::string> PlayInThreeActs(PhysicsTestScene& t, bool everyPairTested, int steps,
+                                         const std::function<void(bool)>& turn) {
+    GameObject& bystander = t.Object("Bystander", {50, 50, 50});
+    const auto act = [&] {
+        for (int i = 0; i < steps; ++i) {
+            if (everyPairTested) t.Listen(bystander);
+            t.Steps(1);
+        }
+    };
+    act();
+    turn(true);
+    act();
+    turn(false);
+    act();
+    return t.TakeLog();
+}
+
 // A walker that stands for a while outside a zone (as built), is brought into it by one kind of
 // change, stands there, and is taken out by the same kind of change. Pairs whose sides kept their poses
 // keep their last answers, so each change must be seen as one.
@@ -104,8 +124,6 @@ const Change kChanges[] = {
      [](Rig& rig, bool inside) { rig.walker->transform().SetPosition(inside ? kIn : kOut); }},
 };
 
-// The events of the whole scenario. A handler added since the last step has every pair tested
-// afresh, so the reference run adds one before each step.
 std::vector<std::string> EventsOf(const Change& change, bool everyPairTested) {
     PhysicsTestScene t;
     Rig rig;
@@ -114,19 +132,7 @@ std::vector<std::string> EventsOf(const Change& change, bool everyPairTested) {
     change.build(t, rig);
     t.Listen(*rig.walker);
     if (rig.part) t.Listen(*rig.part);
-    GameObject& bystander = t.Object("Bystander", {50, 50, 50});
-    const auto steps = [&](int count) {
-        for (int i = 0; i < count; ++i) {
-            if (everyPairTested) t.Listen(bystander);
-            t.Steps(1);
-        }
-    };
-    steps(40);
-    change.place(rig, true);
-    steps(40);
-    change.place(rig, false);
-    steps(40);
-    return t.TakeLog();
+    return PlayInThreeActs(t, everyPairTested, 40, [&](bool inside) { change.place(rig, inside); });
 }
 
 class TriggerAnswerKeptTest : public ::testing::TestWithParam<Change> {};
@@ -191,19 +197,8 @@ std::vector<std::string> EventsOf(const Interruption& interruption, bool everyPa
     s.zone = &t.StaticBox("Zone", {0, 0, 0}, {2, 2, 2}, true);
     s.walker = &t.Ball("Walker", kIn, true);
     s.listener = &t.Listen(*s.walker);
-    GameObject& bystander = t.Object("Bystander", {50, 50, 50});
-    const auto steps = [&](int count) {
-        for (int i = 0; i < count; ++i) {
-            if (everyPairTested) t.Listen(bystander);
-            t.Steps(1);
-        }
-    };
-    steps(30);
-    interruption.apply(t, s, true);
-    steps(30);
-    interruption.apply(t, s, false);
-    steps(30);
-    return t.TakeLog();
+    return PlayInThreeActs(t, everyPairTested, 30,
+                           [&](bool interrupted) { interruption.apply(t, s, interrupted); });
 }
 
 class TriggerHearingTest : public ::testing::TestWithParam<Interruption> {};
