@@ -55,7 +55,7 @@ function(web_page target baked_stamp)
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${WEB_SITE}" SUFFIX ".js"
     LINK_DEPENDS "${baked_stamp};${scripts}")
   target_link_options(${target} PRIVATE -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
-    -sALLOW_MEMORY_GROWTH=1 -sSTACK_SIZE=1048576 -sEXIT_RUNTIME=1 -lidbfs.js --exclude-file=*.gitkeep
+    -sALLOW_MEMORY_GROWTH=1 -sSTACK_SIZE=1048576 -lidbfs.js --exclude-file=*.gitkeep
     "--pre-js=${WEB_PAGE_SOURCES}/storage.js" "--pre-js=${WEB_PAGE_SOURCES}/audio-unlock.js" ${packed})
   add_dependencies(${target} baked-nav)
   add_custom_command(TARGET ${target} POST_BUILD
