@@ -6,7 +6,7 @@ class RigidBody;
 
 // What the broadphase filter, the trigger dispatcher and ray queries know of a Bullet body; its
 // user pointer points here. A body is either one collider's own (a static collider, or a
-// trigger riding on a rigid body) or a rigid body's compound of its solid colliders.
+// trigger carried by a rigid body) or a rigid body's compound of its solid colliders.
 struct PhysicsBodyInfo {
     btRigidBody* body = nullptr;
     Collider* collider = nullptr;    // the collider of a single-collider body, null for a compound

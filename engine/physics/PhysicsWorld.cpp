@@ -1,6 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <btBulletDynamicsCommon.h>
 #include <algorithm>
 
@@ -9,7 +8,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBodyInfo.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/physics/SleepAwareDynamicsWorld.h"
 #include "engine/physics/TriggerDispatcher.h"
 
 namespace {
@@ -33,10 +31,10 @@ void EraseOne(std::vector<T*>& list, const T* item) {
     if (found != list.end()) list.erase(found);
 }
 
-// Moving bounds are filed in the broadphase stretched ahead of their motion by this share of
-// their half size, so a carrier crossing town files them again (and looks up its new
-// neighbours) every few steps instead of every step. Pairs come up a little earlier; the narrow
-// phase still decides every contact and every overlap.
+// The broadphase stretches the axis-aligned bounds of moving bodies ahead of their motion by
+// this share of their half size, so a carrier crossing town is moved in the tree (and its new
+// neighbours looked up) every few steps instead of every step. Pairs come up a little earlier;
+// the narrow phase still decides every contact and every overlap.
 constexpr btScalar kBoundsPrediction = 0.5f;
 
 std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
@@ -87,21 +85,21 @@ class ColliderRayCallback final : public btCollisionWorld::RayResultCallback {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Scene& scene)
+PhysicsWorld::PhysicsWorld(Scene& /*scene*/)
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<TriggerDispatcher>(*configuration_, triggers_, scene)),
+      dispatcher_(std::make_unique<TriggerDispatcher>(*configuration_, triggers_)),
       broadphase_(MakeBroadphase()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<SleepAwareDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
     // Already installed before main; the call keeps the pool linked into every program with a world.
     BulletBlockPool::Install();
-    dispatcher_->WatchFilings(*world_);
     gCalculateCombinedFrictionCallback = &AverageFriction;
     gCalculateCombinedRestitutionCallback = &AverageRestitution;
     gDeactivationTime = kSecondsStillBeforeSleep;
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
-    // Resting and static bodies keep their bounds; only what moves is updated.
+    // Resting and static bodies keep their bounds; the step updates those of awake bodies, and
+    // the game those of bodies it moves.
     world_->setForceUpdateAllAabbs(false);
     world_->setGravity(ToBullet(gravity_));
 }
@@ -117,7 +115,7 @@ void PhysicsWorld::FixedStep(float step) {
     if (layersChanged_) RefreshProxies();
     SyncMoved();
     ApplyPendingForces();
-    MatchRidersToSleep();
+    MatchCarriedTriggersToSleep();
     triggers_.BeginStep();
     world_->stepSimulation(step, 0, step);
     SettleWokenBodies();
@@ -177,15 +175,14 @@ void PhysicsWorld::RemoveBody(PhysicsBodyInfo& info) {
 }
 
 void PhysicsWorld::BodyMoved(PhysicsBodyInfo& info) {
-    world_->RefileBounds(*info.body);
+    world_->updateSingleAabb(info.body);
     WakeForStep(info);
 }
 
 // Static bodies sleep and are skipped against sleeping bodies, so a static collider that
 // just entered or moved stays awake for one step to see what it now overlaps.
 void PhysicsWorld::WakeForStep(PhysicsBodyInfo& info) {
-    world_->ForceActivationState(*info.body, info.rigidBody ? DISABLE_DEACTIVATION : ACTIVE_TAG);
-    if (info.collider && info.rigidBody) info.rigidBody->RiderWoken();
+    info.body->forceActivationState(info.rigidBody ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     if (info.wokenForStep) return;
     info.wokenForStep = true;
     woken_.push_back(&info);
@@ -223,7 +220,7 @@ void PhysicsWorld::RemoveRigidBody(RigidBody& body) {
 }
 
 void PhysicsWorld::RigidBodyChanged(RigidBody& body) {
-    world_->RefileBounds(*body.info_.body);
+    world_->updateSingleAabb(body.info_.body);
     if (!body.IsKinematic()) body.info_.body->activate(true);
 }
 
@@ -274,9 +271,8 @@ void PhysicsWorld::ApplyPendingForces() {
     forcedBodies_.clear();
 }
 
-void PhysicsWorld::MatchRidersToSleep() {
-    for (RigidBody* body : dynamicBodies_)
-        if (!body->RidersMatch(body->body_->isActive())) body->MatchRidersToSleep();
+void PhysicsWorld::MatchCarriedTriggersToSleep() {
+    for (RigidBody* body : dynamicBodies_) body->MatchCarriedTriggersToSleep();
 }
 
 void PhysicsWorld::WriteBack() {

@@ -81,7 +81,8 @@ bool TriggerTracker::Heard(const Collider& collider, TriggerEvents events) {
 }
 
 RigidBody* TriggerTracker::BodyOf(const Collider& collider) {
-    // In the world a collider keeps the body it rides or is a part of (none while static).
+    // In the world a collider keeps the body that carries it or that it is a part of (none while
+    // static).
     return collider.InWorld() ? collider.attached_ : collider.AttachedRigidbody();
 }
 

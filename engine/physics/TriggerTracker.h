@@ -38,7 +38,7 @@ class TriggerTracker {
     void ForgetCollider(const Collider& collider);
     std::size_t PairCount() const { return current_.size(); }
     // Whether a component hears the collider's events of these kinds: one on its own object
-    // or on the object of the rigid body it rides.
+    // or on the object of the rigid body that carries it or that it is a part of.
     static bool Heard(const Collider& collider, TriggerEvents events);
 
   private:
