@@ -163,15 +163,14 @@ void NavAgent::JoinCrowd() {
     FillParameters(params);
     crowdIndex_ = world_->Crowd().addAgent(&start.position.x, &params);
     if (crowdIndex_ < 0) {
-        scene().GetLog().Write("NavAgent on \"" + gameObject().Name() + "\" could not join the crowd: all " +
-                               std::to_string(world_->maxAgents_) + " places are taken");
+        // Full: the bigger crowd takes every agent in, this one too.
+        world_->GrowCrowd();
         return;
     }
     crowdPosition_ = ToVec(world_->Crowd().getAgent(crowdIndex_)->npos);
     objectPosition_ = here;
     crowdHasTarget_ = false;
     hasSnappedTarget_ = false;
-    wallsStandIn_ = false;
     // After a new bake the old destination's polygon is gone: find it on the new mesh.
     if (state_ != PathState::None) destination_ = *world_->Snap(destination_.position);
 }
@@ -189,7 +188,6 @@ void NavAgent::BeforeCrowdUpdate() {
     if (glm::distance(here, objectPosition_) > kMoveTolerance) FollowExternalMove(here);
     SyncTarget();
     PlanCrowdWork();
-    KeepWalls();
 }
 
 void NavAgent::AfterCrowdUpdate(float dt, float frameTime) {
@@ -255,7 +253,6 @@ void NavAgent::PlaceAt(const NavPoint& point) {
     dtCrowdAgentParams params{};
     FillParameters(params);
     crowdIndex_ = crowd.addAgent(&point.position.x, &params);  // the slot just freed is there
-    wallsStandIn_ = false;
     crowdPosition_ = ToVec(crowd.getAgent(crowdIndex_)->npos);
     if (state_ == PathState::Arrived) state_ = PathState::Moving;
 }
@@ -318,30 +315,6 @@ void NavAgent::PlanCrowdWork() {
     seeksShortcut_ = seek;
     optimizesPath_ = optimize;
     ApplyParameters();
-}
-
-// The crowd looks up the walls around an agent (a search of the polygons within its query
-// range) whenever it has gone a quarter of that range, but reads them only to avoid others.
-// An agent that does not avoid in this step gets a stand-in centred where the crowd would
-// have looked, at the cost of one polygon, and the crowd takes it as fresh; when the agent
-// comes to avoid, the walls are looked up from that same place, as the crowd would have had
-// them. The mesh does not change under the crowd, so the walls stay valid as it would see them.
-void NavAgent::KeepWalls() {
-    dtCrowdAgent& agent = *world_->Crowd().getEditableAgent(crowdIndex_);
-    if (agent.state != DT_CROWDAGENT_STATE_WALKING) return;
-    const float range = agent.params.collisionQueryRange;
-    const dtQueryFilter* filter = world_->Crowd().getFilter(agent.params.queryFilterType);
-    if (avoids_) {
-        if (wallsStandIn_)
-            agent.boundary.update(static_cast<dtPolyRef>(wallsAt_.polygon), &wallsAt_.position.x, range,
-                                  &world_->Query(), filter);
-        wallsStandIn_ = false;
-        return;
-    }
-    if (dtVdist2DSqr(agent.npos, agent.boundary.getCenter()) <= dtSqr(range * 0.25f)) return;
-    wallsAt_ = {agent.corridor.getFirstPoly(), ToVec(agent.npos)};
-    agent.boundary.update(agent.corridor.getFirstPoly(), agent.npos, 0.0f, &world_->Query(), filter);
-    wallsStandIn_ = true;
 }
 
 // Arrival ends the walk. An unreachable destination leaves a path to the closest reachable
