@@ -1,6 +1,5 @@
 #include "engine/nav/NavAgent.h"
 
-#include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourCrowd.h>
 #include <recastnavigation/DetourNavMesh.h>
 
@@ -245,32 +244,33 @@ void NavAgent::ApplyParameters() {
     world_->Crowd().updateAgentParameters(crowdIndex_, &params);
 }
 
-// The crowd cannot move an agent far: take it out and put it back at the point.
-void NavAgent::PlaceAt(const NavPoint& point) {
+// The crowd moves its agents itself: an agent is placed by taking it out and putting it back,
+// at rest and with no target.
+void NavAgent::Readd(glm::vec3 position) {
     dtCrowd& crowd = world_->Crowd();
     crowd.removeAgent(crowdIndex_);
     crowdHasTarget_ = false;
     dtCrowdAgentParams params{};
     FillParameters(params);
-    crowdIndex_ = crowd.addAgent(&point.position.x, &params);  // the slot just freed is there
+    crowdIndex_ = crowd.addAgent(&position.x, &params);  // a slot was just freed
     crowdPosition_ = ToVec(crowd.getAgent(crowdIndex_)->npos);
+}
+
+void NavAgent::PlaceAt(const NavPoint& point) {
+    Readd(point.position);
     if (state_ == PathState::Arrived) state_ = PathState::Moving;
 }
 
-// The object was moved by someone else (game code, physics): the agent goes with it. The
-// object stays where it was put until the agent moves again.
+// The object was moved by someone else (game code, physics): the agent goes with it, and a
+// walker asks again for its destination from there. The object stays where it was put until
+// the agent moves again. A short move keeps an arrived agent where it was put.
 void NavAgent::FollowExternalMove(glm::vec3 position) {
     objectPosition_ = position;
-    if (glm::distance(position, crowdPosition_) > kSlideReach) {
-        PlaceAt(*world_->Snap(position));
-        return;
-    }
-    dtCrowdAgent& agent = *world_->Crowd().getEditableAgent(crowdIndex_);
-    agent.corridor.movePosition(&position.x, &world_->Query(),
-                                world_->Crowd().getFilter(agent.params.queryFilterType));
-    dtVcopy(agent.npos, agent.corridor.getPos());
-    crowdPosition_ = ToVec(agent.npos);
-    pathBent_ = true;
+    const NavPoint point = *world_->Snap(position);
+    if (glm::distance(position, crowdPosition_) > kSlideReach)
+        PlaceAt(point);
+    else
+        Readd(point.position);
 }
 
 // Tells the crowd what the agent wants now. Commands only change the agent's own state, so
@@ -280,8 +280,10 @@ void NavAgent::SyncTarget() {
     if (!wantsToWalk) {
         if (!crowdHasTarget_) return;
         // Carried along since the crowd's step, it stops where it stands, not where the step left it.
-        if (coasted_) FollowExternalMove(objectPosition_);
-        Halt();
+        if (coasted_)
+            FollowExternalMove(objectPosition_);
+        else
+            Halt();
         return;
     }
     if (crowdHasTarget_ && SamePoint(crowdTarget_, destination_)) return;
@@ -340,15 +342,9 @@ void NavAgent::TrackTarget(const dtCrowdAgent& agent, float dt) {
     }
 }
 
-// Stops at once: the crowd would otherwise brake at the agent's acceleration.
+// Stops at once where the crowd has the agent: the crowd would brake at its acceleration.
 void NavAgent::Halt() {
-    dtCrowd& crowd = world_->Crowd();
-    crowd.resetMoveTarget(crowdIndex_);
-    dtCrowdAgent& agent = *crowd.getEditableAgent(crowdIndex_);
-    dtVset(agent.vel, 0.0f, 0.0f, 0.0f);
-    dtVset(agent.dvel, 0.0f, 0.0f, 0.0f);
-    dtVset(agent.nvel, 0.0f, 0.0f, 0.0f);
-    crowdHasTarget_ = false;
+    Readd(ToVec(world_->Crowd().getAgent(crowdIndex_)->npos));
 }
 
 // On the mesh a snap always finds a point.
