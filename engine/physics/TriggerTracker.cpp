@@ -40,15 +40,9 @@ bool TriggerTracker::KeepIfTracked(Collider& a, Collider& b) {
 }
 
 void TriggerTracker::SortScanned() {
-    const auto sameKey = [](const Pair& x, const Pair& y) { return x.key == y.key; };
-    if (std::equal(scanned_.begin(), scanned_.end(), lastReports_.begin(), lastReports_.end(), sameKey)) {
-        scanned_.assign(lastSorted_.begin(), lastSorted_.end());
-        return;
-    }
-    lastReports_.assign(scanned_.begin(), scanned_.end());
     std::sort(scanned_.begin(), scanned_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    const auto sameKey = [](const Pair& x, const Pair& y) { return x.key == y.key; };
     scanned_.erase(std::unique(scanned_.begin(), scanned_.end(), sameKey), scanned_.end());
-    lastSorted_.assign(scanned_.begin(), scanned_.end());
 }
 
 void TriggerTracker::Diff() {

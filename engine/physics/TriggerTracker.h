@@ -68,10 +68,6 @@ class TriggerTracker {
 
     std::vector<Pair> current_;  // sorted by key
     std::vector<Pair> scanned_;
-    // The last step's reports in the order they came, and sorted: the dispatcher visits pairs
-    // in a stable order, so a step that reports the same pairs the same way needs no sort.
-    std::vector<Pair> lastReports_;
-    std::vector<Pair> lastSorted_;
     std::vector<Event> pendingExits_;
     std::vector<Event> events_;
     std::size_t sent_ = 0;  // events_ whose delivery has begun
