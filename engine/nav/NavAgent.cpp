@@ -246,7 +246,7 @@ void NavAgent::ApplyParameters() {
 
 // The crowd moves its agents itself: an agent is placed by taking it out and putting it back,
 // at rest and with no target.
-void NavAgent::Readd(glm::vec3 position) {
+void NavAgent::PlaceAtRest(glm::vec3 position) {
     dtCrowd& crowd = world_->Crowd();
     crowd.removeAgent(crowdIndex_);
     crowdHasTarget_ = false;
@@ -257,7 +257,7 @@ void NavAgent::Readd(glm::vec3 position) {
 }
 
 void NavAgent::PlaceAt(const NavPoint& point) {
-    Readd(point.position);
+    PlaceAtRest(point.position);
     if (state_ == PathState::Arrived) state_ = PathState::Moving;
 }
 
@@ -270,7 +270,7 @@ void NavAgent::FollowExternalMove(glm::vec3 position) {
     if (glm::distance(position, crowdPosition_) > kSlideReach)
         PlaceAt(point);
     else
-        Readd(point.position);
+        PlaceAtRest(point.position);
 }
 
 // Tells the crowd what the agent wants now. Commands only change the agent's own state, so
@@ -344,7 +344,7 @@ void NavAgent::TrackTarget(const dtCrowdAgent& agent, float dt) {
 
 // Stops at once where the crowd has the agent: the crowd would brake at its acceleration.
 void NavAgent::Halt() {
-    Readd(ToVec(world_->Crowd().getAgent(crowdIndex_)->npos));
+    PlaceAtRest(ToVec(world_->Crowd().getAgent(crowdIndex_)->npos));
 }
 
 // On the mesh a snap always finds a point.

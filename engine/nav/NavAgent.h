@@ -75,7 +75,7 @@ class NavAgent : public Component {
 
     void FillParameters(dtCrowdAgentParams& params) const;
     void ApplyParameters();
-    void Readd(glm::vec3 position);
+    void PlaceAtRest(glm::vec3 position);
     void PlaceAt(const NavPoint& point);
     void FollowExternalMove(glm::vec3 position);
     void SyncTarget();
