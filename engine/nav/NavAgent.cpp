@@ -5,10 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
-#include <string>
 
 #include "engine/nav/NavMeshWorld.h"
 #include "engine/nav/YawTurn.h"
@@ -58,7 +58,7 @@ float PathLength(const dtCrowdAgent& agent) {
     glm::vec3 from = ToVec(agent.npos);
     float length = 0.0f;
     for (int i = 0; i < agent.ncorners; ++i) {
-        const glm::vec3 corner = ToVec(&agent.cornerVerts[i * 3]);
+        const glm::vec3 corner = ToVec(agent.cornerVerts + 3 * static_cast<std::ptrdiff_t>(i));
         length += glm::distance(from, corner);
         from = corner;
     }

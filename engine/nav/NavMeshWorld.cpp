@@ -6,7 +6,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
 #include <stdexcept>
@@ -223,7 +224,8 @@ std::vector<glm::vec3> NavMeshWorld::FindPath(glm::vec3 from, glm::vec3 to) cons
 
 // The same bits snap to the same point (a signed zero too, hence no float comparison).
 std::optional<NavPoint> NavMeshWorld::SnapRemembered(SnapMemo& memo, glm::vec3 point) const {
-    if (!memo.valid || std::memcmp(&memo.point, &point, sizeof point) != 0) {
+    using Bits = std::array<std::uint32_t, 3>;
+    if (!memo.valid || std::bit_cast<Bits>(memo.point) != std::bit_cast<Bits>(point)) {
         memo.point = point;
         memo.snapped = Snap(point);
         memo.valid = true;

@@ -413,9 +413,11 @@ TEST(NavAgentTest, AFullCrowdGrowsAndEveryAgentStillWalks) {
     ASSERT_TRUE(first.SetDestination(firstGoal));
     t.Run(0.5f);
     std::vector<NavAgent*> agents{&first};
-    for (int i = 1; i < 5; ++i) agents.push_back(&t.AddAgent({-8.0f, 0.0f, 3.0f * i - 6.0f}));
+    constexpr float kLanes[] = {-3.0f, 0.0f, 3.0f, 6.0f};
+    for (const float z : kLanes) agents.push_back(&t.AddAgent({-8.0f, 0.0f, z}));
     EXPECT_EQ(t.world.CrowdAgentCount(), 5);
-    for (int i = 1; i < 5; ++i) ASSERT_TRUE(agents[i]->SetDestination({8.0f, 0.0f, 3.0f * i - 6.0f}));
+    for (std::size_t i = 0; i < std::size(kLanes); ++i)
+        ASSERT_TRUE(agents[i + 1]->SetDestination({8.0f, 0.0f, kLanes[i]}));
     EXPECT_TRUE(t.RunUntil(
         [&] { return std::ranges::all_of(agents, [](const NavAgent* agent) { return !agent->HasPath(); }); },
         20.0f));
