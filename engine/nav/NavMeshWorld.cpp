@@ -170,7 +170,7 @@ void NavMeshWorld::GrowCrowd() {
     CrowdHandle crowd = MakeCrowd(capacity, maxAgentRadius_, mesh_.get());
     if (!crowd)
         throw std::runtime_error("navigation could not grow its crowd to " + std::to_string(capacity));
-    // Each agent joins the new crowd where the old one had it, and asks again for its destination.
+    // Each agent joins the new crowd where its object stands, and asks again for its destination.
     for (NavAgent* agent : agents_) agent->LeaveCrowd();
     crowd_ = std::move(crowd);
     crowdCapacity_ = capacity;
