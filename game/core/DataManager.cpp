@@ -39,7 +39,7 @@ void DataManager::LateUpdate() {
 
 void DataManager::WriteHeldBackPreferences(bool now) {
     if (!preferences_.HasUnwrittenValues()) return;
-    Saving(Store::Preferences, [&] {
+    Saving(PreferencesName(), [&] {
         if (now)
             preferences_.Flush();
         else
@@ -48,20 +48,28 @@ void DataManager::WriteHeldBackPreferences(bool now) {
 }
 
 const std::optional<std::string>& DataManager::SaveProblem() const {
-    return saveProblems_[0] ? saveProblems_[0] : saveProblems_[1];
+    return saveProblem_;
+}
+
+std::string_view DataManager::PreferencesName() const {
+    return preferences_.File().native();
 }
 
 template <class Write>
-void DataManager::Saving(Store store, const Write& write) {
-    std::optional<std::string>& problem = saveProblems_[static_cast<int>(store)];
+void DataManager::Saving(std::string_view file, const Write& write) {
     try {
         write();
-        problem.reset();
+        if (const auto failed = failedFiles_.find(file); failed != failedFiles_.end()) {
+            failedFiles_.erase(failed);
+            saveProblem_ = failedFiles_.empty() ? std::nullopt : std::optional(failedFiles_.begin()->second);
+        }
     } catch (const FileError& error) {
-        problem = InWords(error);
+        const std::string problem = InWords(error);
+        failedFiles_.insert_or_assign(std::string(file), problem);
+        saveProblem_ = problem;
         if (saveFailureLogged_) return;
         saveFailureLogged_ = true;
-        scene().GetLog().Write("Progress cannot be saved: " + *problem + " (" + error.what() +
+        scene().GetLog().Write("Progress cannot be saved: " + problem + " (" + error.what() +
                                "). The game goes on; what changes from now on may be lost when it closes.");
     }
 }
@@ -79,15 +87,15 @@ float DataManager::GetData(std::string_view key, float defaultValue) const {
 }
 
 void DataManager::SetData(std::string_view key, int value) {
-    Saving(Store::Preferences, [&] { preferences_.SetInt(key, value); });
+    Saving(PreferencesName(), [&] { preferences_.SetInt(key, value); });
 }
 
 void DataManager::SetData(std::string_view key, std::string_view value) {
-    Saving(Store::Preferences, [&] { preferences_.SetString(key, value); });
+    Saving(PreferencesName(), [&] { preferences_.SetString(key, value); });
 }
 
 void DataManager::SetData(std::string_view key, float value) {
-    Saving(Store::Preferences, [&] { preferences_.SetFloat(key, value); });
+    Saving(PreferencesName(), [&] { preferences_.SetFloat(key, value); });
 }
 
 bool DataManager::CheckFileExists(const std::string& path) const {
@@ -104,7 +112,7 @@ std::string DataManager::ReadFromJson(const std::string& path) const {
 
 void DataManager::WriteToJson(const std::string& path, std::string_view json) {
     WriteHeldBackPreferences(true);
-    Saving(Store::SaveFiles, [&] { folder_.WriteAllText(FileNameOf(path), json); });
+    Saving(path, [&] { folder_.WriteAllText(FileNameOf(path), json); });
     savedThisFrame_ = true;
 }
 

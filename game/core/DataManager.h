@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,7 +39,8 @@ class DataManager : public Component {
     void SetData(std::string_view key, float value);
 
     // The writes below never throw: a failure is logged (the first of a run only) and kept
-    // here, in words for the player ("the disk is full"), until a later write succeeds. The old
+    // here, in words for the player ("the disk is full"), for as long as any file whose write
+    // failed has not been written since: another file saving fine does not make it safe. The old
     // file stays as it was, and the game goes on with what it holds in memory.
     const std::optional<std::string>& SaveProblem() const;
 
@@ -58,15 +61,17 @@ class DataManager : public Component {
     std::string FileNameOf(const std::string& path) const;
     // Writes what the preference store holds back: now, or once its delay is up.
     void WriteHeldBackPreferences(bool now);
-    enum class Store { SaveFiles, Preferences };
-    // Runs one write of a store, noting whether that store is being saved.
+    // Runs one write of a file (named by its full path), noting whether that file is being saved.
     template <class Write>
-    void Saving(Store store, const Write& write);
+    void Saving(std::string_view file, const Write& write);
+    std::string_view PreferencesName() const;
 
     DataFolder& folder_;
     PreferenceStore& preferences_;
     const ::GameSettings& gameSettings_;
-    std::optional<std::string> saveProblems_[2];  // by Store
+    // Each file whose last write failed, with the words for the player.
+    std::map<std::string, std::string, std::less<>> failedFiles_;
+    std::optional<std::string> saveProblem_;  // the words of one of them, while there is one
     bool saveFailureLogged_ = false;
     bool savedThisFrame_ = false;
 };

@@ -265,6 +265,8 @@ TEST_F(HostileContentTest, ContentWithAbsurdValuesIsRefusedNamingFileFieldAndVal
          ": gameSettings.areaUnlockPricesByIds: no price for area ids 1, 2, found [0]"},
         {"settings.json", "/gamePrefabsData/PrefabDataList/0/size", "2000000000",
          ": gamePrefabsData.PrefabDataList[0].size: must be from 0 to 10000, found 2000000000"},
+        {"settings.json", "/gamePrefabsData/PrefabDataList/1/prefab", R"("Courier")",
+         ": gamePrefabsData.PrefabDataList[1].id: the template \"Courier\" builds objects of id 4, found 3"},
         {"settings.json", "/sounds/audios", "[]",
          R"(: gameSettings.motorcycleProperties[0].clip: "EngineChopper" is not a clip of sounds.audios)"},
         {"settings.json", "/currencies", "[]",
