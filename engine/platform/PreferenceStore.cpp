@@ -195,6 +195,25 @@ void PreferenceStore::Reset(std::string_view reason) {
     MoveAside(reason);
 }
 
+void PreferenceStore::ResetKeys(const std::vector<std::string>& keys, std::string_view reason) {
+    for (const std::string& key : keys) values_.erase(key);
+    const std::string what = "Preferences file " + file_.string() + " holds values the game cannot use (" +
+                             std::string(reason) + "); ";
+    try {
+        const auto copy = BrokenFile::CopyAside(file_, FileAccess::Read(file_, kLargestFile), "broken");
+        unwritten_ = true;
+        Save();
+        if (log_)
+            log_(what + "copied to " + copy.filename().string() +
+                 "; those values start from their defaults, the others are kept.");
+    } catch (const FileError& error) {
+        keptInPlace_ = error.what();
+        if (log_)
+            log_(what + "it cannot be copied aside or written (" + keptInPlace_ +
+                 "); those values start from their defaults, the file is left as it is.");
+    }
+}
+
 void PreferenceStore::MoveAside(std::string_view reason) {
     values_.clear();
     const std::string what =

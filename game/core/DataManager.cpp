@@ -29,8 +29,15 @@ std::string InWords(const FileError& error) {
 
 void DataManager::Initialize() {
     folder_.RemoveLeftovers();
-    if (const std::optional<std::string> problem = PreferenceCheck::Problem(preferences_))
-        preferences_.Reset(*problem);
+    const std::vector<PreferenceCheck::KeyProblem> problems = PreferenceCheck::Problems(preferences_);
+    if (problems.empty()) return;
+    std::vector<std::string> keys;
+    std::string why;
+    for (const PreferenceCheck::KeyProblem& problem : problems) {
+        keys.push_back(problem.key);
+        why += (why.empty() ? "" : "; ") + problem.problem;
+    }
+    preferences_.ResetKeys(keys, why);
 }
 
 void DataManager::LateUpdate() {

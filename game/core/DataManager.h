@@ -26,8 +26,8 @@ class DataManager : public Component {
     const ::GameSettings& GameSettings() const { return gameSettings_; }
 
     // First in the start order: clears what killed writes left in the data folder, and a
-    // preference value the game cannot use (a NaN or negative balance, say) gives up the
-    // preference file as broken, before anything reads it.
+    // preference value the game cannot use (a NaN or negative balance, say) is reset on its own,
+    // before anything reads it: the other values, the switches and the balance, are kept.
     void Initialize();
     void LateUpdate() override;
 

@@ -158,7 +158,7 @@ TEST_F(HostileInputTest, APreferenceFileTheGameCannotUseIsMovedAsideAndTheBalanc
         {"negative balance", R"({"floats": {"MoneyAmount": -250}})", "found -250"},
         {"balance of the wrong type", R"({"ints": {"MoneyAmount": 250}})", "found the int 250"},
         {"balance as text", R"({"strings": {"MoneyAmount": "lots"}})", R"(found the string "lots")"},
-        {"negative delivery count", R"({"floats": {"MoneyAmount": 5}, "ints": {"ServeCount": -4}})",
+        {"negative delivery count", R"({"ints": {"ServeCount": -4}})",
          "\"ServeCount\": a count of at least 0, found -4"},
         {"nested 100000 deep", R"({"strings": {"x": )" + Nested(100'000) + "}}", "nested deeper than 64"},
         {"huge", R"({"strings": {"x": ")" + std::string(std::size_t{2} << 20, 'x') + "\"}}", "larger than"},
@@ -259,6 +259,10 @@ TEST_F(HostileContentTest, ContentWithAbsurdValuesIsRefusedNamingFileFieldAndVal
          ": gameSettings.moneyMaximumMoneyInScene: must be from 1 to 10000, found -1"},
         {"settings.json", "/gameSettings/PicnicAiCallRoutineDuration", "0",
          ": gameSettings.PicnicAiCallRoutineDuration: must be more than 0 and at most 3600, found 0"},
+        {"settings.json", "/gameSettings/playerCapacityUpgradePrices", "[0, 40, 120, 280, 550, 900]",
+         ": gameSettings.playerCapacityUpgradePrices: needs 5 entries, one per level of "
+         "gameSettings.playerStackCapacitiesByLevel: a price past the last level buys nothing, found "
+         "[0, 40, 120, 280, 550, 900]"},
         {"settings.json", "/gameSettings/staffCapacitiesByLevel", "[]",
          ": gameSettings.staffCapacitiesByLevel: needs at least one level, found []"},
         {"settings.json", "/gameSettings/areaUnlockPricesByIds", "[0]",
