@@ -49,14 +49,14 @@ namespace BrokenFile {
 
 std::filesystem::path CopyAside(const std::filesystem::path& file, std::string_view text,
                                 std::string_view why, std::chrono::system_clock::time_point now) {
-    const std::filesystem::path target = FreeName(file, why, now);
+    std::filesystem::path target = FreeName(file, why, now);
     AtomicFile::Write(target, text, AtomicFile::Durability::SurvivesPowerLoss);
     return target;
 }
 
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view why,
                                 std::chrono::system_clock::time_point now) {
-    const std::filesystem::path target = FreeName(file, why, now);
+    std::filesystem::path target = FreeName(file, why, now);
     if (std::rename(file.c_str(), target.c_str()) != 0) throw FileError::FromErrno(file, "move aside", errno);
     return target;
 }
