@@ -262,7 +262,7 @@ TEST_F(HostileContentTest, ContentWithAbsurdValuesIsRefusedNamingFileFieldAndVal
         {"settings.json", "/gameSettings/playerCapacityUpgradePrices", "[0, 40, 120, 280, 550, 900]",
          ": gameSettings.playerCapacityUpgradePrices: needs 5 entries, one per level of "
          "gameSettings.playerStackCapacitiesByLevel: a price past the last level buys nothing, found "
-         "[0, 40, 120, 280, 550, 900]"},
+         "[0.0,40.0,120.0,280.0,550.0,900.0]"},
         {"settings.json", "/gameSettings/staffCapacitiesByLevel", "[]",
          ": gameSettings.staffCapacitiesByLevel: needs at least one level, found []"},
         {"settings.json", "/gameSettings/areaUnlockPricesByIds", "[0]",
