@@ -46,7 +46,7 @@ void DataManager::LateUpdate() {
 
 void DataManager::WriteHeldBackPreferences(bool now) {
     if (!preferences_.HasUnwrittenValues()) return;
-    Saving(PreferencesName(), [&] {
+    SavingPreferences([&] {
         if (now)
             preferences_.Flush();
         else
@@ -58,14 +58,18 @@ const std::optional<std::string>& DataManager::SaveProblem() const {
     return saveProblem_;
 }
 
-std::string_view DataManager::PreferencesName() const {
-    return preferences_.File().native();
+template <class Write>
+void DataManager::SavingPreferences(const Write& write) {
+    Saving(preferences_.File().native(), [&] {
+        write();
+        return !preferences_.HasUnwrittenValues();  // a value held back has not reached the file
+    });
 }
 
 template <class Write>
 void DataManager::Saving(std::string_view file, const Write& write) {
     try {
-        write();
+        if (!write()) return;
         if (const auto failed = failedFiles_.find(file); failed != failedFiles_.end()) {
             failedFiles_.erase(failed);
             saveProblem_ = failedFiles_.empty() ? std::nullopt : std::optional(failedFiles_.begin()->second);
@@ -94,15 +98,15 @@ float DataManager::GetData(std::string_view key, float defaultValue) const {
 }
 
 void DataManager::SetData(std::string_view key, int value) {
-    Saving(PreferencesName(), [&] { preferences_.SetInt(key, value); });
+    SavingPreferences([&] { preferences_.SetInt(key, value); });
 }
 
 void DataManager::SetData(std::string_view key, std::string_view value) {
-    Saving(PreferencesName(), [&] { preferences_.SetString(key, value); });
+    SavingPreferences([&] { preferences_.SetString(key, value); });
 }
 
 void DataManager::SetData(std::string_view key, float value) {
-    Saving(PreferencesName(), [&] { preferences_.SetFloat(key, value); });
+    SavingPreferences([&] { preferences_.SetFloat(key, value); });
 }
 
 bool DataManager::CheckFileExists(const std::string& path) const {
@@ -119,7 +123,10 @@ std::string DataManager::ReadFromJson(const std::string& path) const {
 
 void DataManager::WriteToJson(const std::string& path, std::string_view json) {
     WriteHeldBackPreferences(true);
-    Saving(path, [&] { folder_.WriteAllText(FileNameOf(path), json); });
+    Saving(path, [&] {
+        folder_.WriteAllText(FileNameOf(path), json);
+        return true;
+    });
     savedThisFrame_ = true;
 }
 

@@ -61,10 +61,13 @@ class DataManager : public Component {
     std::string FileNameOf(const std::string& path) const;
     // Writes what the preference store holds back: now, or once its delay is up.
     void WriteHeldBackPreferences(bool now);
-    // Runs one write of a file (named by its full path), noting whether that file is being saved.
+    // Runs one write of a file (named by its full path), noting whether that file is being saved:
+    // `write` says whether what it wrote reached the file, or throws FileError.
     template <class Write>
     void Saving(std::string_view file, const Write& write);
-    std::string_view PreferencesName() const;
+    // The same for a write of the preference store, which may hold the value back.
+    template <class Write>
+    void SavingPreferences(const Write& write);
 
     DataFolder& folder_;
     PreferenceStore& preferences_;
