@@ -1,6 +1,7 @@
-// Scripts and data folders that are not what the command line says: each refused with exit 2
-// and a message naming the path or the line and what is wrong, never a crash (exit 70 or a
-// signal) and never a wait on a pipe.
+// Scripts, data folders and content that are not what the command line says: a script or a
+// data folder is refused with exit 2, content the game cannot start on with exit 1, each with a
+// message naming the path or the line and what is wrong; never a crash (exit 70 or a signal)
+// and never a wait on a pipe.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -49,6 +50,7 @@ struct HostileCase {
     const char* name;
     // Makes what is passed in the scratch folder and gives the arguments.
     std::function<std::vector<std::string>(const Folder& scratch)> arguments;
+    int exitCode;
     std::string says;  // in stderr
 };
 
@@ -56,7 +58,7 @@ void WriteText(const std::filesystem::path& file, const std::string& text) {
     std::ofstream(file, std::ios::binary) << text;
 }
 
-TEST_F(HostileCommandTest, HostileScriptsAndDataFoldersAreRefusedWithExitTwo) {
+TEST_F(HostileCommandTest, HostileScriptsDataFoldersAndContentAreRefused) {
     // The script made by `make`, played on a data folder of the scratch folder.
     const auto script = [](std::function<std::string(const Folder&)> make) {
         return [make](const Folder& scratch) {
@@ -81,43 +83,69 @@ TEST_F(HostileCommandTest, HostileScriptsAndDataFoldersAreRefusedWithExitTwo) {
             return std::vector<std::string>{"--headless", "--seconds", "1", "--data-dir", make(scratch)};
         };
     };
+    // The shipped content copied, with one of its files replaced by something that is not a file.
+    const auto contentWhere = [](const char* file, NotAFile kind) {
+        return [file, kind](const Folder& scratch) {
+            const Folder content = scratch / "content";
+            std::filesystem::remove_all(content);
+            std::filesystem::create_directories(content);
+            for (const char* name : {"settings.json", "town.json"})
+                std::filesystem::copy_file(Folder(PIZZA_RIDER_CONTENT_DIR) / name, content / name);
+            std::filesystem::remove(content / file);
+            MakeNotAFile(content / file, kind);
+            const std::string data = (scratch / "data").string();
+            return std::vector<std::string>{"--headless",     "--seconds",  "1", "--content",
+                                            content.string(), "--data-dir", data};
+        };
+    };
     const auto aFile = [](const Folder& scratch) {
         WriteText(scratch / "file", "x");
         return scratch / "file";
     };
     const std::string deep(1'000'000, '[');
     const HostileCase cases[] = {
-        {"script is a folder", scriptThatIs(NotAFile::Folder), "cannot read: a folder, not a regular file"},
-        {"script is a pipe", scriptThatIs(NotAFile::Fifo), "cannot read: a pipe (FIFO), not a regular file"},
-        {"script is a socket", scriptThatIs(NotAFile::Socket), "cannot read: a socket, not a regular file"},
-        {"script is /dev/zero", script([](const Folder&) { return std::string("/dev/zero"); }),
+        {"script is a folder", scriptThatIs(NotAFile::Folder), 2,
+         "cannot read: a folder, not a regular file"},
+        {"script is a pipe", scriptThatIs(NotAFile::Fifo), 2,
+         "cannot read: a pipe (FIFO), not a regular file"},
+        {"script is a socket", scriptThatIs(NotAFile::Socket), 2,
+         "cannot read: a socket, not a regular file"},
+        {"script is /dev/zero", script([](const Folder&) { return std::string("/dev/zero"); }), 2,
          "/dev/zero: cannot read: a character device, not a regular file"},
         {"script of 200 MB", script([](const Folder& scratch) {
              WriteText(scratch / "play.scenario", "wait 1\n");
              std::filesystem::resize_file(scratch / "play.scenario", std::uintmax_t{200} << 20);
              return (scratch / "play.scenario").string();
          }),
-         "cannot read: larger than the 1048576 bytes"},
-        {"a million nested brackets", scriptOf("wait 1\nexpect money == " + deep + "\n"), "line 2: "},
-        {"a million nested brackets in a setting", scriptOf("setting stackSpeed " + deep + "\n"), "line 1: "},
-        {"bytes that are not UTF-8", scriptOf("wait 1\n# fine\ndump rider.\xff\xfe\n"),
+         2, "cannot read: larger than the 1048576 bytes"},
+        {"a million nested brackets", scriptOf("wait 1\nexpect money == " + deep + "\n"), 2, "line 2: "},
+        {"a million nested brackets in a setting", scriptOf("setting stackSpeed " + deep + "\n"), 2,
+         "line 1: "},
+        {"bytes that are not UTF-8", scriptOf("wait 1\n# fine\ndump rider.\xff\xfe\n"), 2,
          "line 3: not UTF-8 text"},
-        {"an overlong slash", scriptOf("dump \xc0\xaf\n"), "line 1: not UTF-8 text"},
-        {"data folder is the root", dataDir([](const Folder&) { return std::string("/"); }), "not the root"},
-        {"data folder is a file", dataDir([&](const Folder& scratch) { return aFile(scratch).string(); }),
+        {"an overlong slash", scriptOf("dump \xc0\xaf\n"), 2, "line 1: not UTF-8 text"},
+        {"data folder is the root", dataDir([](const Folder&) { return std::string("/"); }), 2,
+         "not the root"},
+        {"data folder is a file", dataDir([&](const Folder& scratch) { return aFile(scratch).string(); }), 2,
          "file' is a regular file, not a folder"},
         {"data folder inside a file",
-         dataDir([&](const Folder& scratch) { return (aFile(scratch) / "data").string(); }),
+         dataDir([&](const Folder& scratch) { return (aFile(scratch) / "data").string(); }), 2,
          "file' is a regular file, not a folder"},
-        {"data folder is a device", dataDir([](const Folder&) { return std::string("/dev/null"); }),
+        {"data folder is a device", dataDir([](const Folder&) { return std::string("/dev/null"); }), 2,
          "'/dev/null' is a character device, not a folder"},
+        {"settings.json is a pipe", contentWhere("settings.json", NotAFile::Fifo), 1,
+         "settings.json: cannot read: a pipe (FIFO), not a regular file"},
+        {"town.json is a folder", contentWhere("town.json", NotAFile::Folder), 1,
+         "town.json: cannot read: a folder, not a regular file"},
+        {"town.json is /dev/zero", contentWhere("town.json", NotAFile::Device), 1,
+         "town.json: cannot read: a character device, not a regular file"},
     };
     for (const HostileCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove_all(scratch_ / "play.scenario");
         std::filesystem::remove_all(scratch_ / "file");
         const GameProcess::Result result = Run(c.arguments(scratch_));
-        EXPECT_EQ(result.exitCode, 2) << result.err;
+        EXPECT_EQ(result.exitCode, c.exitCode) << result.err;
         EXPECT_THAT(result.err, HasSubstr(c.says));
         EXPECT_LT(result.err.size(), 4000u) << "the message is short, not the value echoed back";
     }
