@@ -64,6 +64,10 @@ std::int32_t IntFromJson(const Json& json, const std::string& key) {
     if (json.is_number_integer() && !json.is_number_unsigned() && json.get<std::int64_t>() >= kMin &&
         json.get<std::int64_t>() <= kMax)
         return static_cast<std::int32_t>(json.get<std::int64_t>());
+    // A whole number written as 4.0 (a tool that holds every number as a double) means 4.
+    if (json.is_number_float() && json.get<double>() >= kMin && json.get<double>() <= kMax &&
+        std::trunc(json.get<double>()) == json.get<double>())
+        return static_cast<std::int32_t>(json.get<double>());
     throw Unreadable("int \"" + key + "\" is not a 32-bit integer: " + Shown(json));
 }
 

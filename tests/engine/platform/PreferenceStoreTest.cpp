@@ -117,6 +117,15 @@ TEST_F(PreferenceStoreTest, WithAWriteDelayABurstOfSetsWaitsForFlushOrTheStoresE
     EXPECT_TRUE(logLines.empty());
 }
 
+TEST_F(PreferenceStoreTest, AWholeNumberWrittenWithAFractionReadsAsTheInt) {
+    std::ofstream(File()) << R"({"ints": {"ServeCount": 4.0, "SoundOn": -0.0, "Big": 2147483647.0}})";
+    const PreferenceStore store = Open();
+    EXPECT_EQ(store.GetInt("ServeCount", -1), 4);
+    EXPECT_EQ(store.GetInt("SoundOn", -1), 0);
+    EXPECT_EQ(store.GetInt("Big", -1), 2147483647);
+    EXPECT_TRUE(logLines.empty());
+}
+
 TEST_F(PreferenceStoreTest, AKeyHoldsOneTypeAtATime) {
     PreferenceStore store = Open();
     store.SetInt("key", 5);
