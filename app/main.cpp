@@ -5,6 +5,7 @@
 
 #include "app/AppOptions.h"
 #include "app/BenchRunner.h"
+#include "app/DataDirCheck.h"
 #include "app/HeadlessRunner.h"
 #include "app/NavBakeRunner.h"
 #include "app/bot/AutoplayRunner.h"
@@ -43,6 +44,11 @@ int Run(int argc, char** argv) {
     if (options.help) {
         std::cout << UsageText();
         return 0;
+    }
+    if (const std::optional<std::string> problem = DataDirProblem(options.dataDir)) {
+        std::cerr << "pizza-rider: --data-dir: the folder cannot hold save files: " << *problem
+                  << " (see --help)\n";
+        return 2;
     }
     if (options.headless) {
         if (options.bakeNavInto) return RunNavBake(options);

@@ -1,9 +1,7 @@
 #include "app/scenario/ScenarioRunner.h"
 
 #include <cmath>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/GameSession.h"
 #include "app/drive/PanelClick.h"
@@ -12,6 +10,7 @@
 #include "app/scenario/SettingOverride.h"
 #include "app/scenario/SiteLocator.h"
 #include "app/scenario/StateReader.h"
+#include "engine/platform/FileAccess.h"
 #include "engine/platform/FileError.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/FloatingJoystick.h"
@@ -248,14 +247,14 @@ class Runner {
 
 int RunScenario(const AppOptions& options) {
     const std::string file = options.script->string();
-    std::ifstream in(*options.script, std::ios::binary);
-    if (!in) {
-        std::cerr << file << ": cannot be read\n";
+    std::string text;
+    try {
+        text = FileAccess::Read(*options.script, scenario::kLargestScript);
+    } catch (const FileError& error) {
+        std::cerr << file << ": " << error.Reason() << '\n';
         return 2;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    scenario::ParseResult parsed = scenario::Parse(text.str());
+    scenario::ParseResult parsed = scenario::Parse(text);
     if (!parsed.error.empty()) {
         std::cerr << file << ": " << parsed.error << '\n';
         return 2;

@@ -197,6 +197,7 @@ void Collider::PrepareOwnBody() {
     info_.rigidBody = attached_;
     info_.layer = Layer();
     info_.trigger = trigger_;
+    info_.frictionCombine = material_.frictionCombine;
 }
 
 void Collider::SyncMoved() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/physics/PhysicsMaterial.h"
 
 class btRigidBody;
 class Collider;
@@ -12,6 +13,7 @@ struct PhysicsBodyInfo {
     Collider* collider = nullptr;    // the collider of a single-collider body, null for a compound
     RigidBody* rigidBody = nullptr;  // the rigid body it moves with; null for a static collider
     int layer = 0;
+    PhysicsMaterial::Combine frictionCombine = PhysicsMaterial::Combine::Average;
     bool trigger = false;
     bool dynamic = false;       // a compound that the simulation moves
     bool wokenForStep = false;  // kept awake for one step after it entered or moved

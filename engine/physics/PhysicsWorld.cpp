@@ -17,9 +17,32 @@ namespace {
 // as settled.
 constexpr btScalar kSecondsStillBeforeSleep = 0.4f;
 
-// Touching surfaces use the average of their values, as the game's tuning assumes.
-btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
-    return (a->getFriction() + b->getFriction()) * btScalar(0.5);
+const PhysicsBodyInfo* InfoOf(const btCollisionObject* object) {
+    return static_cast<const PhysicsBodyInfo*>(object->getUserPointer());
+}
+
+PhysicsMaterial::Combine FrictionCombineOf(const btCollisionObject* object) {
+    const PhysicsBodyInfo* info = InfoOf(object);
+    return info ? info->frictionCombine : PhysicsMaterial::Combine::Average;
+}
+
+// Touching surfaces use the average of their values, as the game's tuning assumes, unless a
+// surface asks for another combination (see PhysicsMaterial).
+btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    using Combine = PhysicsMaterial::Combine;
+    const btScalar fa = a->getFriction();
+    const btScalar fb = b->getFriction();
+    switch (std::max(FrictionCombineOf(a), FrictionCombineOf(b))) {
+        case Combine::Minimum:
+            return std::min(fa, fb);
+        case Combine::Multiply:
+            return fa * fb;
+        case Combine::Maximum:
+            return std::max(fa, fb);
+        case Combine::Average:
+            break;
+    }
+    return (fa + fb) * btScalar(0.5);
 }
 btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
     return (a->getRestitution() + b->getRestitution()) * btScalar(0.5);
@@ -41,10 +64,6 @@ std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
     auto broadphase = std::make_unique<btDbvtBroadphase>();
     broadphase->setVelocityPrediction(kBoundsPrediction);
     return broadphase;
-}
-
-const PhysicsBodyInfo* InfoOf(const btCollisionObject* object) {
-    return static_cast<const PhysicsBodyInfo*>(object->getUserPointer());
 }
 
 // Closest hit on a collider of the mask; a compound's hits name the child collider.
@@ -94,7 +113,7 @@ PhysicsWorld::PhysicsWorld(Scene& /*scene*/)
                                                        configuration_.get())) {
     // Already installed before main; the call keeps the pool linked into every program with a world.
     BulletBlockPool::Install();
-    gCalculateCombinedFrictionCallback = &AverageFriction;
+    gCalculateCombinedFrictionCallback = &CombinedFriction;
     gCalculateCombinedRestitutionCallback = &AverageRestitution;
     gDeactivationTime = kSecondsStillBeforeSleep;
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);

@@ -236,6 +236,7 @@ void RigidBody::EnterWorld() {
     info_.rigidBody = this;
     info_.layer = gameObject().Layer();
     info_.dynamic = !kinematic_;
+    info_.frictionCombine = Surface().frictionCombine;
     UpdateMassProperties();
     ApplySettings();
     world_->AddRigidBody(*this);
@@ -254,12 +255,16 @@ void RigidBody::RebuildShape() {
         body_->setCollisionShape(shape);
         if (inWorld_) world_->RigidBodyShapeSwapped(*this);
     }
-    // One surface per body: its first solid collider's.
-    const PhysicsMaterial material = parts_.empty() ? PhysicsMaterial{} : parts_.front()->Material();
+    const PhysicsMaterial material = Surface();
     body_->setFriction(material.friction);
     body_->setRestitution(material.bounciness);
+    info_.frictionCombine = material.frictionCombine;
     UpdateMassProperties();
     if (inWorld_) world_->RigidBodyChanged(*this);
+}
+
+PhysicsMaterial RigidBody::Surface() const {
+    return parts_.empty() ? PhysicsMaterial{} : parts_.front()->Material();
 }
 
 // Cheaper contacts, and no compound bookkeeping for every new pair.

@@ -74,6 +74,8 @@ class RigidBody final : public Component, private TransformListener {
     void RebuildShape();
     // A lone collider at the body's origin is used as it is, not through the compound.
     bool UsesLonePart() const;
+    // One surface per body: its first solid collider's.
+    PhysicsMaterial Surface() const;
     void UpdateMassProperties();
     void ApplySettings();
     void RefreshColliders();

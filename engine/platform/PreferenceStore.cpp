@@ -64,6 +64,10 @@ std::int32_t IntFromJson(const Json& json, const std::string& key) {
     if (json.is_number_integer() && !json.is_number_unsigned() && json.get<std::int64_t>() >= kMin &&
         json.get<std::int64_t>() <= kMax)
         return static_cast<std::int32_t>(json.get<std::int64_t>());
+    // A whole number written as 4.0 (a tool that holds every number as a double) means 4.
+    if (json.is_number_float() && json.get<double>() >= kMin && json.get<double>() <= kMax &&
+        std::trunc(json.get<double>()) == json.get<double>())
+        return static_cast<std::int32_t>(json.get<double>());
     throw Unreadable("int \"" + key + "\" is not a 32-bit integer: " + Shown(json));
 }
 
@@ -193,6 +197,25 @@ void PreferenceStore::Load() {
 
 void PreferenceStore::Reset(std::string_view reason) {
     MoveAside(reason);
+}
+
+void PreferenceStore::ResetKeys(const std::vector<std::string>& keys, std::string_view reason) {
+    for (const std::string& key : keys) values_.erase(key);
+    const std::string what = "Preferences file " + file_.string() + " holds values the game cannot use (" +
+                             std::string(reason) + "); ";
+    try {
+        const auto copy = BrokenFile::CopyAside(file_, FileAccess::Read(file_, kLargestFile), "broken");
+        unwritten_ = true;
+        Save();
+        if (log_)
+            log_(what + "copied to " + copy.filename().string() +
+                 "; those values start from their defaults, the others are kept.");
+    } catch (const FileError& error) {
+        keptInPlace_ = error.what();
+        if (log_)
+            log_(what + "it cannot be copied aside or written (" + keptInPlace_ +
+                 "); those values start from their defaults, the file is left as it is.");
+    }
 }
 
 void PreferenceStore::MoveAside(std::string_view reason) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/AtomicFileTarget.h"
@@ -67,6 +68,11 @@ class PreferenceStore {
     // Gives up the stored values as unusable: the file is moved aside as a broken one would be
     // (one log line with the reason) and the store starts empty.
     void Reset(std::string_view reason);
+    // Gives up the values of these keys only: the file is copied aside as a broken one would be
+    // named (one log line with the reason), the keys are removed and the rest is written back at
+    // once. If the copy cannot be made, the keys are gone for this run and the file is left as
+    // it is, written over by nothing.
+    void ResetKeys(const std::vector<std::string>& keys, std::string_view reason);
 
     using Value = PreferenceText::Value;
     // The stored value with its type, for tools that list preferences; none when absent.

@@ -29,8 +29,15 @@ std::string InWords(const FileError& error) {
 
 void DataManager::Initialize() {
     folder_.RemoveLeftovers();
-    if (const std::optional<std::string> problem = PreferenceCheck::Problem(preferences_))
-        preferences_.Reset(*problem);
+    const std::vector<PreferenceCheck::KeyProblem> problems = PreferenceCheck::Problems(preferences_);
+    if (problems.empty()) return;
+    std::vector<std::string> keys;
+    std::string why;
+    for (const PreferenceCheck::KeyProblem& problem : problems) {
+        keys.push_back(problem.key);
+        why += (why.empty() ? "" : "; ") + problem.problem;
+    }
+    preferences_.ResetKeys(keys, why);
 }
 
 void DataManager::LateUpdate() {
@@ -39,7 +46,7 @@ void DataManager::LateUpdate() {
 
 void DataManager::WriteHeldBackPreferences(bool now) {
     if (!preferences_.HasUnwrittenValues()) return;
-    Saving(Store::Preferences, [&] {
+    SavingPreferences([&] {
         if (now)
             preferences_.Flush();
         else
@@ -48,20 +55,32 @@ void DataManager::WriteHeldBackPreferences(bool now) {
 }
 
 const std::optional<std::string>& DataManager::SaveProblem() const {
-    return saveProblems_[0] ? saveProblems_[0] : saveProblems_[1];
+    return saveProblem_;
 }
 
 template <class Write>
-void DataManager::Saving(Store store, const Write& write) {
-    std::optional<std::string>& problem = saveProblems_[static_cast<int>(store)];
-    try {
+void DataManager::SavingPreferences(const Write& write) {
+    Saving(preferences_.File().native(), [&] {
         write();
-        problem.reset();
+        return !preferences_.HasUnwrittenValues();  // a value held back has not reached the file
+    });
+}
+
+template <class Write>
+void DataManager::Saving(std::string_view file, const Write& write) {
+    try {
+        if (!write()) return;
+        if (const auto failed = failedFiles_.find(file); failed != failedFiles_.end()) {
+            failedFiles_.erase(failed);
+            saveProblem_ = failedFiles_.empty() ? std::nullopt : std::optional(failedFiles_.begin()->second);
+        }
     } catch (const FileError& error) {
-        problem = InWords(error);
+        const std::string problem = InWords(error);
+        failedFiles_.insert_or_assign(std::string(file), problem);
+        saveProblem_ = problem;
         if (saveFailureLogged_) return;
         saveFailureLogged_ = true;
-        scene().GetLog().Write("Progress cannot be saved: " + *problem + " (" + error.what() +
+        scene().GetLog().Write("Progress cannot be saved: " + problem + " (" + error.what() +
                                "). The game goes on; what changes from now on may be lost when it closes.");
     }
 }
@@ -79,15 +98,15 @@ float DataManager::GetData(std::string_view key, float defaultValue) const {
 }
 
 void DataManager::SetData(std::string_view key, int value) {
-    Saving(Store::Preferences, [&] { preferences_.SetInt(key, value); });
+    SavingPreferences([&] { preferences_.SetInt(key, value); });
 }
 
 void DataManager::SetData(std::string_view key, std::string_view value) {
-    Saving(Store::Preferences, [&] { preferences_.SetString(key, value); });
+    SavingPreferences([&] { preferences_.SetString(key, value); });
 }
 
 void DataManager::SetData(std::string_view key, float value) {
-    Saving(Store::Preferences, [&] { preferences_.SetFloat(key, value); });
+    SavingPreferences([&] { preferences_.SetFloat(key, value); });
 }
 
 bool DataManager::CheckFileExists(const std::string& path) const {
@@ -104,7 +123,10 @@ std::string DataManager::ReadFromJson(const std::string& path) const {
 
 void DataManager::WriteToJson(const std::string& path, std::string_view json) {
     WriteHeldBackPreferences(true);
-    Saving(Store::SaveFiles, [&] { folder_.WriteAllText(FileNameOf(path), json); });
+    Saving(path, [&] {
+        folder_.WriteAllText(FileNameOf(path), json);
+        return true;
+    });
     savedThisFrame_ = true;
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +26,8 @@ class DataManager : public Component {
     const ::GameSettings& GameSettings() const { return gameSettings_; }
 
     // First in the start order: clears what killed writes left in the data folder, and a
-    // preference value the game cannot use (a NaN or negative balance, say) gives up the
-    // preference file as broken, before anything reads it.
+    // preference value the game cannot use (a NaN or negative balance, say) is reset on its own,
+    // before anything reads it: the other values, the switches and the balance, are kept.
     void Initialize();
     void LateUpdate() override;
 
@@ -37,7 +39,8 @@ class DataManager : public Component {
     void SetData(std::string_view key, float value);
 
     // The writes below never throw: a failure is logged (the first of a run only) and kept
-    // here, in words for the player ("the disk is full"), until a later write succeeds. The old
+    // here, in words for the player ("the disk is full"), for as long as any file whose write
+    // failed has not been written since: another file saving fine does not make it safe. The old
     // file stays as it was, and the game goes on with what it holds in memory.
     const std::optional<std::string>& SaveProblem() const;
 
@@ -58,15 +61,20 @@ class DataManager : public Component {
     std::string FileNameOf(const std::string& path) const;
     // Writes what the preference store holds back: now, or once its delay is up.
     void WriteHeldBackPreferences(bool now);
-    enum class Store { SaveFiles, Preferences };
-    // Runs one write of a store, noting whether that store is being saved.
+    // Runs one write of a file (named by its full path), noting whether that file is being saved:
+    // `write` says whether what it wrote reached the file, or throws FileError.
     template <class Write>
-    void Saving(Store store, const Write& write);
+    void Saving(std::string_view file, const Write& write);
+    // The same for a write of the preference store, which may hold the value back.
+    template <class Write>
+    void SavingPreferences(const Write& write);
 
     DataFolder& folder_;
     PreferenceStore& preferences_;
     const ::GameSettings& gameSettings_;
-    std::optional<std::string> saveProblems_[2];  // by Store
+    // Each file whose last write failed, with the words for the player.
+    std::map<std::string, std::string, std::less<>> failedFiles_;
+    std::optional<std::string> saveProblem_;  // the words of one of them, while there is one
     bool saveFailureLogged_ = false;
     bool savedThisFrame_ = false;
 };

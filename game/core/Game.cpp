@@ -2,9 +2,6 @@
 
 #include "game/core/GameLayers.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/math/Rotation.h"
 #include "engine/nav/NavMeshWorld.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -20,6 +17,7 @@
 #include "game/core/GamePrefabs.h"
 #include "game/core/LevelManager.h"
 #include "game/core/PoolManager.h"
+#include "game/data/ContentFile.h"
 #include "game/data/SettingsLoader.h"
 #include "game/economy/EconomyManager.h"
 #include "game/player/MotorcycleIcons.h"
@@ -43,27 +41,26 @@ namespace {
 // How many copies the pool adds when a request finds none idle.
 constexpr int kPoolExtendSize = 5;
 
-std::optional<std::string> ReadText(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
 void Append(std::vector<JsonFault>& faults, std::vector<JsonFault> more) {
     for (JsonFault& fault : more) faults.push_back(std::move(fault));
 }
 
-// Every template the settings name must have a builder.
+// Every template the settings name must have a builder, whose copies carry the entry's id: the
+// game asks the pool by id, and a copy of another id would be handed out for the wrong thing.
 std::vector<JsonFault> CheckTemplates(const GamePrefabsData& prefabs, const PrefabFactory& templates,
                                       const std::string& fileName) {
     std::vector<JsonFault> faults;
     for (std::size_t i = 0; i < prefabs.PrefabDataList.size(); ++i) {
-        const std::string& name = prefabs.PrefabDataList[i].prefab;
-        if (templates.Find(name)) continue;
-        const std::string path = "gamePrefabsData.PrefabDataList[" + std::to_string(i) + "].prefab";
-        faults.push_back({path, fileName + ": " + path + ": no template named \"" + name + "\""});
+        const PrefabData& entry = prefabs.PrefabDataList[i];
+        const std::string path = "gamePrefabsData.PrefabDataList[" + std::to_string(i) + "]";
+        const std::optional<int> id = templates.IdOf(entry.prefab);
+        if (!id)
+            faults.push_back({path + ".prefab", fileName + ": " + path + ".prefab: no template named \"" +
+                                                    entry.prefab + "\""});
+        else if (*id != entry.id)
+            faults.push_back({path + ".id", fileName + ": " + path + ".id: the template \"" + entry.prefab +
+                                                "\" builds objects of id " + std::to_string(*id) +
+                                                ", found " + std::to_string(entry.id)});
     }
     return faults;
 }
@@ -74,10 +71,10 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     const std::filesystem::path townFile =
         options.townFile.empty() ? options.contentFolder / "town.json" : options.townFile;
     const std::filesystem::path settingsFile = options.contentFolder / "settings.json";
-    const std::optional<std::string> townText = ReadText(townFile);
-    if (!townText) return {nullptr, {{"", townFile.string() + ": cannot be read"}}};
+    ContentText townText = ReadContentFile(townFile);
+    if (townText.fault) return {nullptr, {std::move(*townText.fault)}};
 
-    TownLayoutRead town = ReadTownLayout(*townText, townFile.string());
+    TownLayoutRead town = ReadTownLayout(townText.text, townFile.string());
     if (!town.faults.empty()) return {nullptr, std::move(town.faults)};
     SettingsLoadResult settings = SettingsLoader::Load(settingsFile, SitesOf(town.layout));
     if (!settings.faults.empty()) return {nullptr, std::move(settings.faults)};

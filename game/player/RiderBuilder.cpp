@@ -44,8 +44,9 @@ void AddBody(GameObject& rider) {
     // It only turns about y: the movement steers it, collisions never tip it over.
     body.SetConstraints(RigidBodyConstraints::FreezeRotationX | RigidBodyConstraints::FreezeRotationZ);
     BoxCollider& solid = rider.AddComponent<BoxCollider>(kBodySize, kBodyCenter);
-    // The movement sets the velocity every tick; friction would only eat into it.
-    solid.SetMaterial({0.0f, 0.0f});
+    // The movement sets the velocity every tick; friction would only eat into it, most at the
+    // low speeds of a small deflection. Minimum keeps the ground's friction out of its contacts.
+    solid.SetMaterial({0.0f, 0.0f, PhysicsMaterial::Combine::Minimum});
 
     GameObject& zoneProbe = RiderChild(rider, "PlayerTrigger");
     zoneProbe.SetTag(std::string(Constants::Tags::Player));

@@ -10,6 +10,7 @@
 
 #include "engine/platform/DataFolder.h"
 #include "tests/engine/platform/ScratchFolder.h"
+#include "tests/support/NotAFile.h"
 
 using platform_test::NamesIn;
 using platform_test::Put;
@@ -116,6 +117,15 @@ TEST_F(PreferenceStoreTest, WithAWriteDelayABurstOfSetsWaitsForFlushOrTheStoresE
     EXPECT_TRUE(logLines.empty());
 }
 
+TEST_F(PreferenceStoreTest, AWholeNumberWrittenWithAFractionReadsAsTheInt) {
+    std::ofstream(File()) << R"({"ints": {"ServeCount": 4.0, "SoundOn": -0.0, "Big": 2147483647.0}})";
+    const PreferenceStore store = Open();
+    EXPECT_EQ(store.GetInt("ServeCount", -1), 4);
+    EXPECT_EQ(store.GetInt("SoundOn", -1), 0);
+    EXPECT_EQ(store.GetInt("Big", -1), 2147483647);
+    EXPECT_TRUE(logLines.empty());
+}
+
 TEST_F(PreferenceStoreTest, AKeyHoldsOneTypeAtATime) {
     PreferenceStore store = Open();
     store.SetInt("key", 5);
@@ -166,17 +176,29 @@ TEST_F(PreferenceStoreTest, ABrokenFileIsMovedAsideNotOverwritten) {
     }
 }
 
-// Something that is not a file where the file should be: it is moved aside like a broken file.
-TEST_F(PreferenceStoreTest, AFolderInPlaceOfTheFileIsMovedAside) {
-    std::filesystem::create_directories(File() / "inside");
-    PreferenceStore store = Open();
-    ASSERT_EQ(logLines.size(), 1u);
-    EXPECT_NE(logLines[0].find("not a regular file"), std::string::npos) << logLines[0];
-    store.SetInt("ServeCount", 2);
-    EXPECT_EQ(Open().GetInt("ServeCount", 0), 2);
-    const auto names = NamesIn(scratch.Path());
-    ASSERT_EQ(names.size(), 2u);
-    EXPECT_TRUE(std::filesystem::is_directory(scratch.Path() / names[1] / "inside")) << names[1];
+// Something that is not a file where the file should be: it is moved aside like a broken file,
+// without blocking on a pipe or reading a device that never ends.
+TEST_F(PreferenceStoreTest, SomethingNotAFileInPlaceOfTheFileIsMovedAside) {
+    for (const NotAFileKind& thing : kNotAFileKinds) {
+        SCOPED_TRACE(thing.words);
+        for (const std::string& name : NamesIn(scratch.Path()))
+            std::filesystem::remove_all(scratch.Path() / name);
+        logLines.clear();
+        MakeNotAFile(File(), thing.kind);
+        PreferenceStore store = Open();
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find(File().string()), std::string::npos) << logLines[0];
+        EXPECT_NE(logLines[0].find(std::string(thing.words) + ", not a regular file"), std::string::npos)
+            << logLines[0];
+        store.SetInt("ServeCount", 2);
+        EXPECT_EQ(Open().GetInt("ServeCount", 0), 2);
+        const auto names = NamesIn(scratch.Path());
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_TRUE(names[1].starts_with("pizza-rider.prefs.json.broken-")) << names[1];
+        if (thing.kind == NotAFile::Folder) {
+            EXPECT_TRUE(std::filesystem::is_directory(scratch.Path() / names[1] / "inside")) << names[1];
+        }
+    }
 }
 
 TEST_F(PreferenceStoreTest, ResetMovesTheFileAsideAndStartsEmpty) {

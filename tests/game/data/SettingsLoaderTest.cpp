@@ -51,7 +51,8 @@ TEST(SettingsLoaderTest, AuthoredSettingsLoadWithoutFaults) {
 TEST(SettingsLoaderTest, MissingFileIsAFault) {
     const SettingsLoadResult result = SettingsLoader::Load("/nonexistent/settings.json", Town());
     ASSERT_EQ(result.faults.size(), 1u);
-    EXPECT_EQ(result.faults[0].message, "/nonexistent/settings.json: cannot be read");
+    EXPECT_EQ(result.faults[0].message,
+              "/nonexistent/settings.json: cannot open for reading: No such file or directory");
 }
 
 TEST(SettingsLoaderTest, NewSettingsHaveTheirDefaults) {
