@@ -169,7 +169,7 @@ void Game::BuildCameraAndLight() {
     camera.SetTag("MainCamera");
     camera.transform().SetPositionAndRotation(layout_.rider.position + settings.cameraOffset,
                                               math::FromEuler(settings.cameraEulerAngles));
-    camera.AddComponent<Camera>();
+    camera.AddComponent<Camera>().SetFieldOfView(settings.cameraFieldOfView);
     // The follower moves this object, so the windowed game renders what it shows.
     manager_->cam = &camera.AddComponent<CameraFollower>(settings);
 
