@@ -14,6 +14,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioSetup.h"
 #include "game/camera/CameraFollower.h"
+#include "game/camera/SightLineFader.h"
 #include "game/core/AudioDeviceClock.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
@@ -111,6 +112,7 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     LevelManager& level = *game->managerObject_->GetComponent<LevelManager>();
     WireTownSites(game->town_, level, game->libraries_, game->assets_.gameSettings);
     level.currentPlayer = &BuildRider(*game->town_.player, game->libraries_, game->services_.audio);
+    AddSightLineFader(game->manager_->cam->transform(), game->town_);
     UIManager& ui = *game->managerObject_->GetComponent<UIManager>();
     ui.settingsUI =
         &BuildSettingsUI(BuildGameUI(game->scene_, ui, game->assets_.gameSettings), game->services_);
