@@ -18,8 +18,12 @@ mkdir -p "$out"
 shot() {
   name=$1
   data=$2
-  xvfb-run -a -s "-screen 0 1280x1024x24" "$game" --window-size 540x960 --data-dir "$data" \
-    --script "$root/tools/screenshots/$name.scenario" --screenshot "$out/$name.png" --frames 3 >/dev/null
+  if ! xvfb-run -a -s "-screen 0 1280x1024x24" "$game" --window-size 540x960 --data-dir "$data" \
+    --script "$root/tools/screenshots/$name.scenario" --screenshot "$out/$name.png" --frames 3 \
+    >"$work/$name.log" 2>&1; then
+    cat "$work/$name.log" >&2
+    exit 1
+  fi
   echo "$out/$name.png"
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 // Over the stack count and the charge bar.
-constexpr glm::vec3 kBubblePosition{0.0f, 4.7f, 0.0f};
+constexpr glm::vec3 kBubblePosition{0.0f, 5.9f, 0.0f};
 // The longest line, "I need to upgrade my motorcycle.", wraps to three lines at this size.
 constexpr glm::vec2 kCardSize{4.2f, 2.0f};
 constexpr float kFontSize = 0.5f;

@@ -12,8 +12,8 @@
 #include "game/stacking/Stacker.h"
 
 namespace {
-// Just over the charge bar, which stands at 2.9.
-constexpr glm::vec3 kCountPosition{0.0f, 3.55f, 0.0f};
+// Over the charge bar (at 2.9) and clear of a tall stack trailing behind.
+constexpr glm::vec3 kCountPosition{0.0f, 4.3f, 0.0f};
 constexpr glm::vec2 kCardSize{1.5f, 0.62f};
 constexpr float kFontSize = 0.48f;
 constexpr glm::vec4 kCardColour{0.1f, 0.1f, 0.14f, 0.8f};

@@ -154,7 +154,7 @@ void AddMotorcycleCard(UiBuilder& ui, const std::string& name, float x, Containe
         .Out(group.buyImageContent);
     AddStatLine(ui, "Speed", "speedText", -258, group.speedText);
     AddStatLine(ui, "Heat", "warmingCapacityText", -320, group.warmingCapacityText);
-    AddBuyButton(ui, name, Place::At(UiAnchor::Bottom, {0, 20}, {270, 120}), -86, 62, 14, kSmallestFontSize,
+    AddBuyButton(ui, name, Place::At(UiAnchor::Bottom, {0, 20}, {290, 120}), -86, 62, 24, kSmallestFontSize,
                  group.upgradeButton, group.moneyImage, group.upgradeText);
     ui.End();
 }
