@@ -27,7 +27,7 @@ int Capacity() {
 }
 }  // namespace
 
-std::string_view RiderStackCount::Text(int count, int capacity, std::array<char, 16>& buffer) {
+std::string_view RiderStackCount::Text(int count, int capacity, std::array<char, 24>& buffer) {
     if (count <= 0) return {};
     if (count >= capacity) return "MAX";
     char* const end = buffer.data() + buffer.size();

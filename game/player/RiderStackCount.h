@@ -14,8 +14,8 @@ class RiderStackCount : public Component {
   public:
     RiderStackCount() : Component(Ticks::Update) {}
 
-    // The count's text for `count` boxes of `capacity`; empty for none.
-    static std::string_view Text(int count, int capacity, std::array<char, 16>& buffer);
+    // The count's text for `count` boxes of `capacity` (room for two ints); empty for none.
+    static std::string_view Text(int count, int capacity, std::array<char, 24>& buffer);
 
     void Update() override;
 
@@ -24,7 +24,7 @@ class RiderStackCount : public Component {
     TextLabel3D* label = nullptr;
 
   private:
-    std::array<char, 16> buffer_{};
+    std::array<char, 24> buffer_{};
 };
 
 // The count's card and label on a camera-facing holder over the rider, hidden until it carries.

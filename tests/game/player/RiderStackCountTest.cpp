@@ -22,7 +22,7 @@ TEST(RiderStackCountTest, ReadsBoxesOfCapacityAndMaxWhenFull) {
     };
     for (const Case& c : {Case{0, 5, ""}, Case{1, 5, "1/5"}, Case{4, 5, "4/5"}, Case{5, 5, "MAX"},
                           Case{12, 40, "12/40"}, Case{999, 1000, "999/1000"}, Case{6, 5, "MAX"}}) {
-        std::array<char, 16> buffer{};
+        std::array<char, 24> buffer{};
         EXPECT_EQ(RiderStackCount::Text(c.count, c.capacity, buffer), c.text)
             << c.count << " of " << c.capacity;
     }
