@@ -64,6 +64,8 @@ void Enclose(SightLineFader::Occluder& occluder) {
             box.min = corner == 0 ? world : glm::min(box.min, world);
             box.max = corner == 0 ? world : glm::max(box.max, world);
         }
+        occluder.bounds.min = occluder.boxes.empty() ? box.min : glm::min(occluder.bounds.min, box.min);
+        occluder.bounds.max = occluder.boxes.empty() ? box.max : glm::max(occluder.bounds.max, box.max);
         occluder.boxes.push_back(box);
     }
 }
@@ -83,6 +85,7 @@ bool SightLineFader::HidesWatched(const Occluder& occluder, glm::vec3 eye) const
     return std::ranges::any_of(watched, [&](const Watched& w) {
         if (!w.shownWhile->ActiveInHierarchy()) return false;
         const glm::vec3 point = w.at->Position() + w.lift;
+        if (!SegmentMeetsBox(eye, point, occluder.bounds.min, occluder.bounds.max)) return false;
         return std::ranges::any_of(
             occluder.boxes, [&](const Box& box) { return SegmentMeetsBox(eye, point, box.min, box.max); });
     });
@@ -125,6 +128,8 @@ SightLineFader& AddSightLineFader(Transform& camera, const BuiltTown& town) {
     AddOccluder(fader, town.picnicCaravan.object, leftOut);
 
     fader.watched.push_back({town.player, &town.player->transform(), kBodyLift});
+    for (const BuiltRVSeat& seat : town.caravanRV.customers)
+        fader.watched.push_back({&seat.figure->gameObject(), seat.figure, kBodyLift});
     for (const BuiltBuilding& building : town.buildings) {
         const auto* customer =
             building.customer ? building.customer->GetComponent<BuildingCustomer>() : nullptr;

@@ -23,6 +23,7 @@ class SightLineFader : public Component {
     struct Occluder {
         std::vector<MeshRenderer*> renderers;
         std::vector<Box> boxes;  // empty until the building's look is in place
+        Box bounds;              // around all of them: most lines of sight miss it
     };
 
     static constexpr float kFadedOpacity = 0.3f;
@@ -49,5 +50,6 @@ class SightLineFader : public Component {
 };
 
 // The fader on `camera`, with every building of the town (homes, shop, garage, caravans) as an
-// occluder (without the people at them), watching the rider and every asking customer.
+// occluder (without the people at them), watching the rider, every asking customer and the
+// caravan RV's seated customers.
 SightLineFader& AddSightLineFader(Transform& camera, const BuiltTown& town);

@@ -41,8 +41,8 @@ void RiderStackCount::Update() {
     const int count = static_cast<int>(stacker->Stacks().size());
     const int capacity = count > 0 ? Capacity() : 0;
     const std::string_view text = Text(count, capacity, buffer_);
-    holder->SetActive(!text.empty());
-    if (text.empty()) return;
+    if (holder->ActiveSelf() != !text.empty()) holder->SetActive(!text.empty());
+    if (text.empty() || label->Text() == text) return;
     label->SetText(text);
     label->SetColor(count >= capacity ? kFullColour : kCountColour);
 }
