@@ -57,6 +57,7 @@ bool Compare(const nlohmann::json& actual, const std::string& op, const nlohmann
 
 }  // namespace
 
+// Plays one script on a session: setup, start, play.
 class Runner {
   public:
     Runner(const AppOptions& options, std::vector<Line> lines, std::string file, GameSession& session)
@@ -257,6 +258,8 @@ class Runner {
     bool setupError_ = false;
 };
 
+namespace {
+// The script's runner on `session`; null, said on stderr, when it cannot be read or parsed.
 std::unique_ptr<Runner> LoadScript(const AppOptions& options, GameSession& session) {
     const std::string file = options.script->string();
     std::ifstream in(*options.script, std::ios::binary);
@@ -273,6 +276,7 @@ std::unique_ptr<Runner> LoadScript(const AppOptions& options, GameSession& sessi
     }
     return std::make_unique<Runner>(options, std::move(parsed.lines), file, session);
 }
+}  // namespace
 
 ScenarioPlayback::ScenarioPlayback(std::unique_ptr<Runner> runner) : runner_(std::move(runner)) {}
 ScenarioPlayback::ScenarioPlayback(ScenarioPlayback&&) noexcept = default;
