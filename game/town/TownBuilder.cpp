@@ -21,8 +21,8 @@ constexpr glm::vec4 kPriceColor{1, 1, 1, 1};
 constexpr float kPadlockHeight = 2.6f;
 constexpr float kCoinOffset = -1.2f;
 constexpr float kPriceOffset = -0.55f;
-constexpr glm::vec2 kBackingSize{4.1f, 1.45f};
-constexpr glm::vec3 kBackingCentre{0.75f, 0, 0.02f};  // from the price's start, just behind it
+constexpr glm::vec2 kBackingSize{4.5f, 1.45f};        // room for four characters, "1.5K"
+constexpr glm::vec3 kBackingCentre{0.95f, 0, 0.02f};  // from the price's start, just behind it
 constexpr glm::vec4 kBackingColour{0.1f, 0.1f, 0.14f, 0.7f};
 }  // namespace
 
