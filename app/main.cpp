@@ -14,6 +14,7 @@
 #include "app/GameSession.h"
 #include "app/windowed/WindowedRunner.h"
 #include "game/core/GameManager.h"
+#include "game/town/BuiltTown.h"
 #include "game/ui/SettingsUI.h"
 #include "game/ui/UIManager.h"
 #endif
@@ -60,9 +61,15 @@ int Run(int argc, char** argv) {
     LaunchTimeline timeline;
     timeline.Mark("options");
     std::optional<GameSession> session;
+    // A screenshot's staging: the script's setup builds the game, its play runs before drawing.
+    std::optional<scenario::ScenarioPlayback> staging;
     WindowedGame windowed;
     windowed.create = [&]() -> Scene* {
         session.emplace(options, GameSession::Sound::Device, PrintToStderr);
+        if (options.script) {
+            staging = scenario::ScenarioPlayback::Create(options, *session);
+            return staging ? &session->GetGame().GetScene() : nullptr;
+        }
         return session->CreateGame() ? &session->GetGame().GetScene() : nullptr;
     };
     // M flips the settings panel's sound switch; a minimised window is silent and gets the
@@ -71,13 +78,17 @@ int Run(int argc, char** argv) {
         session->GetHaptics().SetRumble([rumble = window.rumble](const Haptics::Pulse& pulse) {
             rumble(pulse.strength, static_cast<int>(pulse.duration.count()));
         });
-        session->GetGame().Start();
+        if (!staging)
+            session->GetGame().Start();
+        else if (!staging->StartAndPlay())
+            std::cerr << "pizza-rider: the staging script did not play as written\n";
     };
     windowed.frame = [&](float dt) { session->GetGame().Frame(dt); };
     windowed.quit = [&] {
         session->GetGame().Quit();
         session->GetHaptics().SetRumble({});  // the gamepad goes with the window
     };
+    windowed.rider = [&]() -> const GameObject* { return session->GetGame().Town().player; };
     auto settings = [&]() -> SettingsUI& { return *session->GetGame().Manager().UIManager().settingsUI; };
     windowed.toggleMute = [&] { settings().SetSoundOn(!settings().SoundOn()); };
     windowed.pause = [&](bool paused) { session->Audio().SetMuted(paused || !settings().SoundOn()); };

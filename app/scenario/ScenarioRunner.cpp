@@ -54,24 +54,42 @@ bool Compare(const nlohmann::json& actual, const std::string& op, const nlohmann
     return false;
 }
 
+}  // namespace
+
+// Plays one script on a session: setup, start, play.
 class Runner {
   public:
-    Runner(const AppOptions& options, std::vector<Line> lines, std::string file)
-        : options_(options),
-          lines_(std::move(lines)),
-          file_(std::move(file)),
-          session_(options, GameSession::Sound::Silent, PrintToStderr) {}
+    Runner(const AppOptions& options, std::vector<Line> lines, std::string file, GameSession& session)
+        : options_(options), lines_(std::move(lines)), file_(std::move(file)), session_(session) {}
 
     int Run() {
-        std::size_t i = 0;
-        for (; i < lines_.size() && IsSetup(lines_[i].command); ++i)
-            if (!Setup(lines_[i])) return 2;
-        if (!StartGame()) return setupError_ ? 2 : 1;
-        for (; i < lines_.size(); ++i)
-            if (!Play(lines_[i])) break;
+        if (!Prepare()) return setupError_ ? 2 : 1;
+        Begin();
+        PlayAll();
         if (!quit_) session_.GetGame().Quit();
         return failed_ ? 1 : 0;
     }
+
+    // The setup commands, then the game built with their settings (not started yet).
+    bool Prepare() {
+        for (; next_ < lines_.size() && IsSetup(lines_[next_].command); ++next_)
+            if (!Setup(lines_[next_])) {
+                setupError_ = true;
+                return false;
+            }
+        return CreateGame();
+    }
+    void Begin() {
+        Game& game = session_.GetGame();
+        game.Manager().SetQuitHandler([this] { quit_ = true; });
+        game.Start();
+        reader_ = std::make_unique<StateReader>(session_);
+    }
+    void PlayAll() {
+        for (; next_ < lines_.size(); ++next_)
+            if (!Play(lines_[next_])) break;
+    }
+    bool Failed() const { return failed_; }
 
   private:
     bool Fail(const Line& line, const std::string& why) {
@@ -104,7 +122,7 @@ class Runner {
         return true;
     }
 
-    bool StartGame() {
+    bool CreateGame() {
         std::string overrideError;
         const bool created = session_.CreateGame([&](SettingsAssets& assets) {
             for (const auto& [number, setting] : settings_) {
@@ -118,12 +136,7 @@ class Runner {
             setupError_ = true;
             return false;
         }
-        if (!created) return false;
-        Game& game = session_.GetGame();
-        game.Manager().SetQuitHandler([this] { quit_ = true; });
-        game.Start();
-        reader_ = std::make_unique<StateReader>(session_);
-        return true;
+        return created;
     }
 
     bool Play(const Line& line) {
@@ -234,7 +247,8 @@ class Runner {
     const AppOptions& options_;
     std::vector<Line> lines_;
     std::string file_;
-    GameSession session_;
+    GameSession& session_;
+    std::size_t next_ = 0;
     std::vector<std::pair<int, Setting>> settings_;
     std::unique_ptr<StateReader> reader_;
     FloatingJoystick* joystick_ = nullptr;
@@ -242,22 +256,47 @@ class Runner {
     bool quit_ = false;
     bool setupError_ = false;
 };
-}  // namespace
-}  // namespace scenario
 
-int RunScenario(const AppOptions& options) {
+namespace {
+// The script's runner on `session`; null, said on stderr, when it cannot be read or parsed.
+std::unique_ptr<Runner> LoadScript(const AppOptions& options, GameSession& session) {
     const std::string file = options.script->string();
     std::string text;
     try {
-        text = FileAccess::Read(*options.script, scenario::kLargestScript);
+        text = FileAccess::Read(*options.script, kLargestScript);
     } catch (const FileError& error) {
         std::cerr << file << ": " << error.Reason() << '\n';
-        return 2;
+        return nullptr;
     }
-    scenario::ParseResult parsed = scenario::Parse(text);
+    ParseResult parsed = Parse(text);
     if (!parsed.error.empty()) {
         std::cerr << file << ": " << parsed.error << '\n';
-        return 2;
+        return nullptr;
     }
-    return scenario::Runner(options, std::move(parsed.lines), file).Run();
+    return std::make_unique<Runner>(options, std::move(parsed.lines), file, session);
+}
+}  // namespace
+
+ScenarioPlayback::ScenarioPlayback(std::unique_ptr<Runner> runner) : runner_(std::move(runner)) {}
+ScenarioPlayback::ScenarioPlayback(ScenarioPlayback&&) noexcept = default;
+ScenarioPlayback& ScenarioPlayback::operator=(ScenarioPlayback&&) noexcept = default;
+ScenarioPlayback::~ScenarioPlayback() = default;
+
+std::optional<ScenarioPlayback> ScenarioPlayback::Create(const AppOptions& options, GameSession& session) {
+    std::unique_ptr<Runner> runner = LoadScript(options, session);
+    if (!runner || !runner->Prepare()) return std::nullopt;
+    return ScenarioPlayback(std::move(runner));
+}
+
+bool ScenarioPlayback::StartAndPlay() {
+    runner_->Begin();
+    runner_->PlayAll();
+    return !runner_->Failed();
+}
+}  // namespace scenario
+
+int RunScenario(const AppOptions& options) {
+    GameSession session(options, GameSession::Sound::Silent, PrintToStderr);
+    const std::unique_ptr<scenario::Runner> runner = scenario::LoadScript(options, session);
+    return runner ? runner->Run() : 2;
 }

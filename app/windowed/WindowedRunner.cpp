@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/windowed/MeasureReport.h"
 #include "engine/platform/CacheFolder.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -102,6 +103,9 @@ class WindowLoop {
             MarkLaunch(frame, "draw calls");
             if (options_.screenshot && frame == options_.FramesToRender()) {
                 SaveScreenshot(*options_.screenshot, size.x, size.y);
+                if (options_.measure)
+                    WriteMeasureReport(*options_.measure, scene_, game_.rider ? game_.rider() : nullptr,
+                                       renderer_.RegularFont(), renderer_.BoldFont());
                 break;
             }
             window_.SwapBuffers();

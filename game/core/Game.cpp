@@ -11,6 +11,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioSetup.h"
 #include "game/camera/CameraFollower.h"
+#include "game/camera/SightLineFader.h"
 #include "game/core/AudioDeviceClock.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
@@ -108,6 +109,7 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     LevelManager& level = *game->managerObject_->GetComponent<LevelManager>();
     WireTownSites(game->town_, level, game->libraries_, game->assets_.gameSettings);
     level.currentPlayer = &BuildRider(*game->town_.player, game->libraries_, game->services_.audio);
+    AddSightLineFader(game->manager_->cam->transform(), game->town_);
     UIManager& ui = *game->managerObject_->GetComponent<UIManager>();
     ui.settingsUI =
         &BuildSettingsUI(BuildGameUI(game->scene_, ui, game->assets_.gameSettings), game->services_);
@@ -166,7 +168,7 @@ void Game::BuildCameraAndLight() {
     camera.SetTag("MainCamera");
     camera.transform().SetPositionAndRotation(layout_.rider.position + settings.cameraOffset,
                                               math::FromEuler(settings.cameraEulerAngles));
-    camera.AddComponent<Camera>();
+    camera.AddComponent<Camera>().SetFieldOfView(settings.cameraFieldOfView);
     // The follower moves this object, so the windowed game renders what it shows.
     manager_->cam = &camera.AddComponent<CameraFollower>(settings);
 

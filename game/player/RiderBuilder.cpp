@@ -23,6 +23,7 @@
 #include "game/player/PlayerVisuals.h"
 #include "game/player/RiderCameraFacing.h"
 #include "game/player/RiderSpeechBubble.h"
+#include "game/player/RiderStackCount.h"
 #include "game/stacking/Stacker.h"
 #include "game/town/LookBuilder.h"
 
@@ -130,6 +131,7 @@ PlayerController& BuildRider(GameObject& rider, const LookLibraries& libraries, 
     stacker.SetStackHolder(&RiderChild(rider, "StackHolder").transform());
     stacker.SetFollowTarget(&RiderChild(rider, "FollowTarget", kFollowTargetPosition).transform());
     rider.AddComponent<PlayerPizzaController>();
+    AddStackCount(rider, stacker);
 
     PlayerSoundController& sound = rider.AddComponent<PlayerSoundController>();
     sound.source = audio.CreateSource();

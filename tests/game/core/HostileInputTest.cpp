@@ -255,6 +255,8 @@ TEST_F(HostileContentTest, ContentWithAbsurdValuesIsRefusedNamingFileFieldAndVal
          ": gameSettings.buildingMaxWaitForAskPizza: must be from 0 to 3600, found -9"},
         {"settings.json", "/gameSettings/cameraSmoothFactor", "0",
          ": gameSettings.cameraSmoothFactor: must be more than 0 and at most 1000, found 0"},
+        {"settings.json", "/gameSettings/cameraFieldOfView", "180",
+         ": gameSettings.cameraFieldOfView: must be from 5 to 120, found 180"},
         {"settings.json", "/gameSettings/moneyMaximumMoneyInScene", "-1",
          ": gameSettings.moneyMaximumMoneyInScene: must be from 1 to 10000, found -1"},
         {"settings.json", "/gameSettings/PicnicAiCallRoutineDuration", "0",

@@ -58,6 +58,7 @@ TEST(SettingsLoaderTest, MissingFileIsAFault) {
 TEST(SettingsLoaderTest, NewSettingsHaveTheirDefaults) {
     const GameSettings settings;
     EXPECT_EQ(settings.cameraSmoothFactor, 8.0f);
+    EXPECT_EQ(settings.cameraFieldOfView, 60.0f);
     EXPECT_EQ(settings.stackSpeed, 8.0f);
     EXPECT_EQ(settings.moneyEarnByPizza, 0.0f);
     EXPECT_TRUE(settings.playerCapacityUpgradePrices.empty());
