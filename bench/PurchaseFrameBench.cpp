@@ -26,7 +26,8 @@ namespace {
 
 constexpr int kWarmUpFrames = 120;
 constexpr int kPurchases = 60;
-// Frames between two purchases, so that each starts with nothing left to write.
+// Frames between two purchases; then the writer is let finish, so that each purchase starts with
+// nothing left to write.
 constexpr int kFramesBetween = 30;
 
 std::filesystem::path MakeScratchFolder() {
@@ -74,6 +75,7 @@ class PurchasingGame {
         record.currentStackCapacityLevel = 0;
         level.SaveData(record);
         for (int i = 0; i < kFramesBetween; ++i) Frame();
+        session_->Writer().Drain();
     }
 
   private:

@@ -13,6 +13,7 @@
 #include "app/scenario/SiteLocator.h"
 #include "app/scenario/StateReader.h"
 #include "engine/platform/FileError.h"
+#include "engine/platform/QuitSignal.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "game/core/GameManager.h"
@@ -68,13 +69,16 @@ class Runner {
         for (; i < lines_.size() && IsSetup(lines_[i].command); ++i)
             if (!Setup(lines_[i])) return 2;
         if (!StartGame()) return setupError_ ? 2 : 1;
-        for (; i < lines_.size(); ++i)
+        for (; i < lines_.size() && !Stopped(); ++i)
             if (!Play(lines_[i])) break;
         if (!quit_) session_.GetGame().Quit();
         return failed_ ? 1 : 0;
     }
 
   private:
+    // The game quit, or the process was asked to end (it then quits as the game would).
+    bool Stopped() const { return quit_ || QuitSignal::Received(); }
+
     bool Fail(const Line& line, const std::string& why) {
         std::cerr << file_ << ": line " << line.number << ": " << why << '\n';
         return false;
@@ -211,14 +215,14 @@ class Runner {
     }
 
     void Frames(int count) {
-        for (int i = 0; i < count && !quit_; ++i) session_.GetGame().Frame(options_.frameTime);
+        for (int i = 0; i < count && !Stopped(); ++i) session_.GetGame().Frame(options_.frameTime);
     }
 
     // Steers with the joystick along the walkable mesh until the rider stands in the zone.
     bool DriveInto(const SiteZone& zone, float timeout) {
         drive::Steering steering(session_.GetGame());
         const int frames = static_cast<int>(timeout / options_.frameTime);
-        for (int frame = 0; frame < frames && !quit_; ++frame) {
+        for (int frame = 0; frame < frames && !Stopped(); ++frame) {
             if (steering.Steer(zone)) return true;
             session_.GetGame().Frame(options_.frameTime);
         }

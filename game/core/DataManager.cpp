@@ -1,9 +1,12 @@
 #include "game/core/DataManager.h"
 
 #include <cerrno>
+#include <stdexcept>
 #include <utility>
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FileAccess.h"
 #include "engine/platform/FileError.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Scene.h"
@@ -27,6 +30,15 @@ std::string InWords(const FileError& error) {
 }
 }  // namespace
 
+DataManager::DataManager(DataFolder& folder, PreferenceStore& preferences, FileWriter& writer,
+                         const ::GameSettings& gameSettings)
+    : Component(Ticks::Late),
+      folder_(folder),
+      preferences_(preferences),
+      writer_(writer),
+      gameSettings_(gameSettings),
+      journal_(folder.Beside(WriteJournal::kFileSuffix)) {}
+
 void DataManager::Initialize() {
     folder_.RemoveLeftovers();
     if (const std::optional<std::string> problem = PreferenceCheck::Problem(preferences_))
@@ -35,6 +47,41 @@ void DataManager::Initialize() {
 
 void DataManager::LateUpdate() {
     WriteHeldBackPreferences(std::exchange(savedThisFrame_, false));
+    CollectOutcomes();
+}
+
+void DataManager::FlushAll() {
+    WriteHeldBackPreferences(true);
+    writer_.Drain();
+    CollectOutcomes();
+}
+
+void DataManager::BeginPurchase() {
+    if (purchase_) throw std::logic_error("DataManager: a purchase began inside another");
+    purchase_ = OpenPurchase{preferences_.OpenGroup(), {}};
+}
+
+void DataManager::EndPurchase() {
+    preferences_.CloseGroup();
+    OpenPurchase purchase = std::move(*purchase_);
+    purchase_.reset();
+    if (purchase.saveFiles.empty()) {
+        // Nothing to save with it: its preference changes are written as any others.
+        preferences_.Settle(purchase.preferenceGroup, true);
+        return;
+    }
+    // By value but for the store, which waits for the writer before it goes.
+    writer_.Submit(Store::SaveFiles, [&preferences = preferences_, root = folder_.Root(), journal = journal_,
+                                      onStep = onPurchaseStep_, purchase = std::move(purchase)]() mutable {
+        purchase.saveFiles.push_back({preferences.File(), preferences.GroupText(purchase.preferenceGroup),
+                                      AtomicFile::Durability::SurvivesCrash});
+        FileAccess::EnsureFolder(root);
+        const WriteJournal::Result result = journal.Write(purchase.saveFiles, onStep);
+        // The record on disk: the balance that paid for it is written with it, or by the journal.
+        preferences.Settle(purchase.preferenceGroup, result.placed > 0);
+        if (result.error) throw *result.error;
+    });
+    CollectOutcomes();
 }
 
 void DataManager::WriteHeldBackPreferences(bool now) {
@@ -53,17 +100,31 @@ const std::optional<std::string>& DataManager::SaveProblem() const {
 
 template <class Write>
 void DataManager::Saving(Store store, const Write& write) {
-    std::optional<std::string>& problem = saveProblems_[static_cast<int>(store)];
     try {
         write();
-        problem.reset();
     } catch (const FileError& error) {
-        problem = InWords(error);
-        if (saveFailureLogged_) return;
-        saveFailureLogged_ = true;
-        scene().GetLog().Write("Progress cannot be saved: " + *problem + " (" + error.what() +
-                               "). The game goes on; what changes from now on may be lost when it closes.");
+        Note(store, &error);
     }
+    CollectOutcomes();
+}
+
+void DataManager::CollectOutcomes() {
+    writer_.TakeOutcomes(outcomes_);
+    for (const FileWriter::Outcome& outcome : outcomes_)
+        Note(outcome.store, outcome.error ? &*outcome.error : nullptr);
+}
+
+void DataManager::Note(Store store, const FileError* error) {
+    std::optional<std::string>& problem = saveProblems_[static_cast<int>(store)];
+    if (!error) {
+        problem.reset();
+        return;
+    }
+    problem = InWords(*error);
+    if (saveFailureLogged_) return;
+    saveFailureLogged_ = true;
+    scene().GetLog().Write("Progress cannot be saved: " + *problem + " (" + error->what() +
+                           "). The game goes on; what changes from now on may be lost when it closes.");
 }
 
 int DataManager::GetData(std::string_view key, int defaultValue) const {
@@ -104,8 +165,18 @@ std::string DataManager::ReadFromJson(const std::string& path) const {
 
 void DataManager::WriteToJson(const std::string& path, std::string_view json) {
     WriteHeldBackPreferences(true);
-    Saving(Store::SaveFiles, [&] { folder_.WriteAllText(FileNameOf(path), json); });
     savedThisFrame_ = true;
+    Saving(Store::SaveFiles, [&] {
+        WriteJournal::File file{folder_.PathOf(FileNameOf(path)), std::string(json)};
+        if (purchase_) {
+            purchase_->saveFiles.push_back(std::move(file));
+            return;
+        }
+        writer_.Submit(Store::SaveFiles, [root = folder_.Root(), file = std::move(file)] {
+            FileAccess::EnsureFolder(root);
+            AtomicFile::Write(file.path, file.text, file.durability);
+        });
+    });
 }
 
 void DataManager::DeleteAllData() {
