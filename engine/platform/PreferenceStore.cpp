@@ -213,15 +213,19 @@ void PreferenceStore::Settle(GroupId group, bool saved) {
 }
 
 std::string PreferenceStore::TextLeavingOut(std::optional<GroupId> kept) const {
-    const std::lock_guard lock(mutex_);
-    PreferenceText::Values onDisk = values_;
-    const auto leaveOut = [&onDisk](const Changes& changes) {
-        for (const auto& [key, change] : changes)
-            if (const auto it = onDisk.find(key); it != onDisk.end()) TakeOff(change, it->second);
-    };
-    for (const Group& group : unsettled_)
-        if (group.id != kept) leaveOut(group.changes);
-    leaveOut(unsaved_);
+    PreferenceText::Values onDisk;
+    {
+        // Held for the copy only: the game's thread waits for it on every Set.
+        const std::lock_guard lock(mutex_);
+        onDisk = values_;
+        const auto leaveOut = [&onDisk](const Changes& changes) {
+            for (const auto& [key, change] : changes)
+                if (const auto it = onDisk.find(key); it != onDisk.end()) TakeOff(change, it->second);
+        };
+        for (const Group& group : unsettled_)
+            if (group.id != kept) leaveOut(group.changes);
+        leaveOut(unsaved_);
+    }
     return PreferenceText::Write(onDisk);
 }
 
