@@ -215,7 +215,14 @@ class Runner {
     }
 
     void Frames(int count) {
-        for (int i = 0; i < count && !Stopped(); ++i) session_.GetGame().Frame(options_.frameTime);
+        for (int i = 0; i < count && !Stopped(); ++i) Frame();
+    }
+
+    // Each frame starts once the writes of the last one are done: a script sees the same saves
+    // and notices at the same frame however busy the disk is.
+    void Frame() {
+        session_.Writer().Drain();
+        session_.GetGame().Frame(options_.frameTime);
     }
 
     // Steers with the joystick along the walkable mesh until the rider stands in the zone.
@@ -224,7 +231,7 @@ class Runner {
         const int frames = static_cast<int>(timeout / options_.frameTime);
         for (int frame = 0; frame < frames && !Stopped(); ++frame) {
             if (steering.Steer(zone)) return true;
-            session_.GetGame().Frame(options_.frameTime);
+            Frame();
         }
         steering.Release();
         return false;

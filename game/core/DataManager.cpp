@@ -79,7 +79,11 @@ void DataManager::EndPurchase() {
         const WriteJournal::Result result = journal.Write(purchase.saveFiles, onStep);
         // The record on disk: the balance that paid for it is written with it, or by the journal.
         preferences.Settle(purchase.preferenceGroup, result.placed > 0);
-        if (result.error) throw *result.error;
+        if (!result.error) return;
+        // Finished now, or set aside: a journal left for the next start would bring back this
+        // balance over the coins written after it.
+        if (result.placed > 0) journal.Recover();
+        throw *result.error;
     });
     CollectOutcomes();
 }
