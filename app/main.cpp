@@ -10,6 +10,7 @@
 #include "app/NavBakeRunner.h"
 #include "app/bot/AutoplayRunner.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "engine/platform/QuitSignal.h"
 #ifdef PIZZA_RIDER_WINDOWED
 #include "app/GameSession.h"
 #include "app/windowed/WindowedRunner.h"
@@ -52,6 +53,8 @@ int Run(int argc, char** argv) {
         return 2;
     }
     if (options.headless) {
+        // A window's toolkit turns these into its quit event; headless, the loops ask.
+        QuitSignal::Install();
         if (options.bakeNavInto) return RunNavBake(options);
         if (options.bench) return RunBench(options);
         if (options.autoplay) return RunAutoplay(options);

@@ -12,6 +12,7 @@
 #include "app/scenario/StateReader.h"
 #include "engine/platform/FileAccess.h"
 #include "engine/platform/FileError.h"
+#include "engine/platform/QuitSignal.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "game/core/GameManager.h"
@@ -86,12 +87,15 @@ class Runner {
         reader_ = std::make_unique<StateReader>(session_);
     }
     void PlayAll() {
-        for (; next_ < lines_.size(); ++next_)
+        for (; next_ < lines_.size() && !Stopped(); ++next_)
             if (!Play(lines_[next_])) break;
     }
     bool Failed() const { return failed_; }
 
   private:
+    // The game quit, or the process was asked to end (it then quits as the game would).
+    bool Stopped() const { return quit_ || QuitSignal::Received(); }
+
     bool Fail(const Line& line, const std::string& why) {
         std::cerr << file_ << ": line " << line.number << ": " << why << '\n';
         return false;
@@ -223,16 +227,23 @@ class Runner {
     }
 
     void Frames(int count) {
-        for (int i = 0; i < count && !quit_; ++i) session_.GetGame().Frame(options_.frameTime);
+        for (int i = 0; i < count && !Stopped(); ++i) Frame();
+    }
+
+    // Each frame starts once the writes of the last one are done: a script sees the same saves
+    // and notices at the same frame however busy the disk is.
+    void Frame() {
+        session_.Writer().Drain();
+        session_.GetGame().Frame(options_.frameTime);
     }
 
     // Steers with the joystick along the walkable mesh until the rider stands in the zone.
     bool DriveInto(const SiteZone& zone, float timeout) {
         drive::Steering steering(session_.GetGame());
         const int frames = static_cast<int>(timeout / options_.frameTime);
-        for (int frame = 0; frame < frames && !quit_; ++frame) {
+        for (int frame = 0; frame < frames && !Stopped(); ++frame) {
             if (steering.Steer(zone)) return true;
-            session_.GetGame().Frame(options_.frameTime);
+            Frame();
         }
         steering.Release();
         return false;

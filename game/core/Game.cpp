@@ -155,7 +155,8 @@ void Game::BuildManagers() {
     pool.templates = &templates_;
     pool.poolParent = &poolParent.transform();
     pool.extendSize = kPoolExtendSize;
-    managerObject_->AddComponent<DataManager>(folder_, services_.preferences, assets_.gameSettings);
+    managerObject_->AddComponent<DataManager>(folder_, services_.preferences, services_.writer,
+                                              assets_.gameSettings);
     managerObject_->AddComponent<EconomyManager>().currencies = assets_.currencies;
     // Before the rider is built: its engine takes its loop from the clips installed here.
     AudioSetup::Install(managerObject_->AddComponent<AudioManager>(), services_.audio, assets_.sounds);

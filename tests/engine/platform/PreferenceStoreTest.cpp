@@ -233,3 +233,31 @@ TEST_F(PreferenceStoreTest, AWriteMakesTheFolderItsFileLivesIn) {
     EXPECT_EQ(PreferenceStore(folder / "pizza-rider.prefs.json", {}).GetInt("ServeCount", 0), 2);
     EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"pizza-rider.prefs.json"});
 }
+
+// A purchase's change of the balance reaches the file only with the purchase's own write
+// (GroupText); until it is settled, and for good when it could not be saved, every other write
+// leaves it out and keeps what else changed.
+TEST_F(PreferenceStoreTest, AGroupsChangesReachTheFileOnlyWithTheGroupOrOnceSaved) {
+    PreferenceStore store = Open();
+    const auto onDisk = [&] { return PreferenceStore(File(), {}).GetFloat("MoneyAmount", -1.0f); };
+    store.SetFloat("MoneyAmount", 100.0f);
+    const PreferenceStore::GroupId unsaved = store.OpenGroup();
+    store.SetFloat("MoneyAmount", 70.0f);  // pays 30
+    store.CloseGroup();
+    EXPECT_EQ(onDisk(), 100.0f);
+    store.SetFloat("MoneyAmount", 75.0f);  // a coin of 5
+    EXPECT_EQ(onDisk(), 105.0f);
+    Put(File(), store.GroupText(unsaved));
+    EXPECT_EQ(onDisk(), 75.0f) << "the group's own write has it";
+    store.Settle(unsaved, false);
+    store.SetFloat("MoneyAmount", 80.0f);
+    EXPECT_EQ(onDisk(), 110.0f) << "a purchase that was not saved is not paid on disk";
+
+    const PreferenceStore::GroupId saved = store.OpenGroup();
+    store.SetFloat("MoneyAmount", 60.0f);  // pays 20
+    store.CloseGroup();
+    store.Settle(saved, true);
+    store.SetInt("ServeCount", 2);
+    EXPECT_EQ(onDisk(), 90.0f);
+    EXPECT_EQ(store.GetFloat("MoneyAmount", -1.0f), 60.0f) << "the game holds what it spent";
+}
