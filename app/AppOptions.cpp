@@ -33,7 +33,8 @@ std::string UsageText() {
            "  --frame-time S      headless: fixed frame time in seconds (default 1/60)\n"
            "  --bench             headless: measure the fully bought town, print one JSON line\n"
            "  --content DIR       read settings.json and town.json from DIR\n"
-           "  --script FILE       headless: run a scenario file (see the README)\n"
+           "  --script FILE       headless: run a scenario file (see the README); with --screenshot:\n"
+           "                      play it first, then render the frames\n"
            "  --autoplay          headless: the bot plays until everything is bought\n"
            "  --minutes M         autoplay: play M minutes of game time (else until all is bought)\n"
            "  --report FILE       autoplay: write the money chart and purchases as HTML\n"
@@ -43,6 +44,8 @@ std::string UsageText() {
            "  --window-size WxH   size of the window (default 540x960)\n"
            "  --screenshot FILE   render --frames frames, save the last one as PNG and quit\n"
            "  --frames N          frames to render for --screenshot (60) or --bench-render (300)\n"
+           "  --measure FILE      with --screenshot: write the rider's size on screen and the\n"
+           "                      smallest text's height in pixels as JSON\n"
            "  --bench-render      render without vsync and print the median frame time\n"
            "  --help              show this text\n";
 }
@@ -81,6 +84,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
             if (!value(v) || !ParseNumber(v, frames) || frames < 1)
                 return {o, "--frames needs a whole number >= 1"};
             o.frames = frames;
+        } else if (arg == "--measure") {
+            if (!value(v) || v.empty()) return {o, "--measure needs a file name"};
+            o.measure = v;
         } else if (arg == "--bench-render") {
             o.benchRender = true;
         } else if (arg == "--bench") {
@@ -114,6 +120,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
     if (o.screenshot && o.benchRender) return {o, "--screenshot and --bench-render do not go together"};
     if (o.headless && (o.screenshot || o.benchRender))
         return {o, "--screenshot and --bench-render need the window"};
+    if (o.script && !o.headless && !o.screenshot)
+        return {o, "--script needs --headless, or --screenshot to stage the picture"};
+    if (o.measure && !o.screenshot) return {o, "--measure goes with --screenshot"};
     if (o.autoplay && !o.headless) return {o, "--autoplay needs --headless"};
     if (o.autoplay && (o.script || o.bench))
         return {o, "--autoplay plays alone: not with --script or --bench"};

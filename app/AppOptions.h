@@ -17,7 +17,8 @@ struct AppOptions {
     bool bench = false;
     // the folder with settings.json and town.json (default: the installed content)
     std::optional<std::filesystem::path> contentDir;
-    // headless: run this scenario file instead of a fixed number of seconds
+    // headless: run this scenario file instead of a fixed number of seconds; with --screenshot:
+    // play it before the frames that are drawn, to stage the picture
     std::optional<std::filesystem::path> script;
     // headless: the autoplay bot plays, for `minutes` of game time or until everything is bought
     bool autoplay = false;
@@ -34,6 +35,8 @@ struct AppOptions {
     // windowed: render FramesToRender() frames without vsync, print the median frame time
     bool benchRender = false;
     std::optional<int> frames;
+    // with --screenshot: write what the saved frame shows of the rider and the smallest text
+    std::optional<std::filesystem::path> measure;
 
     // --frames, else 60 for a screenshot and 300 for the render benchmark.
     int FramesToRender() const { return frames.value_or(benchRender ? 300 : 60); }

@@ -7,6 +7,7 @@
 #include "engine/platform/AnalyticsClient.h"
 #include "engine/platform/CacheFolder.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/LogSink.h"
 #include "engine/platform/PreferenceStore.h"
@@ -14,7 +15,9 @@
 
 // One run of the app: the platform services from the command line's data folder, and the game
 // built on them. Headless runs (tests, scenarios, the bot) are silent; the windowed game opens
-// the sound device. The services exist before the game, so a scenario can set preferences first.
+// the sound device. The services exist before the game, so a scenario can set preferences first
+// (written at once); once the game exists, its files are written off the frame. Writes a kill
+// interrupted are finished before anything reads the folder.
 class GameSession {
   public:
     enum class Sound { Silent, Device };
@@ -40,6 +43,7 @@ class GameSession {
     Game& GetGame() { return *game_; }
 
     PreferenceStore& Preferences() { return preferences_; }
+    FileWriter& Writer() { return writer_; }
     Haptics& GetHaptics() { return haptics_; }
     AudioDevice& Audio() { return audio_; }
     const DataFolder& Folder() const { return folder_; }
@@ -47,12 +51,16 @@ class GameSession {
   private:
     // The folder the build bakes the default town's mesh into; none in builds that do not.
     static std::optional<std::filesystem::path> ShippedNavFolder();
+    // The command line's data folder, with the writes a killed run left unfinished done.
+    static DataFolder OpenFolder(const AppOptions& options, const LogSink& log);
 
     const AppOptions& options_;
     std::optional<std::filesystem::path> navCacheFolder_ = CacheFolder::Default();
     std::optional<std::filesystem::path> shippedNavFolder_ = ShippedNavFolder();
     bool refreshNavCache_ = false;
     LogSink log_;
+    // Before the stores it writes for: they wait for it as they close.
+    FileWriter writer_;
     DataFolder folder_;
     PreferenceStore preferences_;
     AnalyticsClient analytics_;

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/GameSession.h"
+#include "engine/platform/QuitSignal.h"
 
 int RunHeadless(const AppOptions& options) {
     const auto begin = std::chrono::steady_clock::now();
@@ -16,7 +17,7 @@ int RunHeadless(const AppOptions& options) {
     std::fprintf(stderr, "pizza-rider: start-up took %.1f ms\n", startUp.count());
 
     const auto frames = static_cast<long long>(std::ceil(options.seconds / options.frameTime - 1e-4));
-    for (long long i = 0; i < frames; ++i) game.Frame(options.frameTime);
+    for (long long i = 0; i < frames && !QuitSignal::Received(); ++i) game.Frame(options.frameTime);
     game.Quit();
     return 0;
 }

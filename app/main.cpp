@@ -6,14 +6,17 @@
 
 #include "app/AppOptions.h"
 #include "app/BenchRunner.h"
+#include "app/DataDirCheck.h"
 #include "app/HeadlessRunner.h"
 #include "app/NavBakeRunner.h"
 #include "app/bot/AutoplayRunner.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "engine/platform/QuitSignal.h"
 #ifdef PIZZA_RIDER_WINDOWED
 #include "app/GameSession.h"
 #include "app/windowed/WindowedRunner.h"
 #include "game/core/GameManager.h"
+#include "game/town/BuiltTown.h"
 #include "game/ui/SettingsUI.h"
 #include "game/ui/UIManager.h"
 #endif
@@ -48,7 +51,14 @@ int Run(int argc, char** argv) {
         std::cout << UsageText();
         return 0;
     }
+    if (const std::optional<std::string> problem = DataDirProblem(options.dataDir)) {
+        std::cerr << "pizza-rider: --data-dir: the folder cannot hold save files: " << *problem
+                  << " (see --help)\n";
+        return 2;
+    }
     if (options.headless) {
+        // A window's toolkit turns these into its quit event; headless, the loops ask.
+        QuitSignal::Install();
         if (options.bakeNavInto) return RunNavBake(options);
         if (options.bench) return RunBench(options);
         if (options.autoplay) return RunAutoplay(options);
@@ -72,12 +82,19 @@ int RunWindowedGame(const AppOptions& options) {
         explicit Shared(const AppOptions& given) : options(given) {}
         AppOptions options;
         std::optional<GameSession> session;
+        // A screenshot's staging: the script's setup builds the game, its play runs before drawing.
+        std::optional<scenario::ScenarioPlayback> staging;
     };
     const auto shared = std::make_shared<Shared>(options);
     WindowedGame windowed;
     windowed.create = [shared]() -> Scene* {
-        shared->session.emplace(shared->options, GameSession::Sound::Device, PrintToStderr);
-        return shared->session->CreateGame() ? &shared->session->GetGame().GetScene() : nullptr;
+        std::optional<GameSession>& session = shared->session;
+        session.emplace(shared->options, GameSession::Sound::Device, PrintToStderr);
+        if (shared->options.script) {
+            shared->staging = scenario::ScenarioPlayback::Create(shared->options, *session);
+            return shared->staging ? &session->GetGame().GetScene() : nullptr;
+        }
+        return session->CreateGame() ? &session->GetGame().GetScene() : nullptr;
     };
     // M flips the settings panel's sound switch; a minimised window is silent and gets the
     // player's choice back on restore.
@@ -85,13 +102,17 @@ int RunWindowedGame(const AppOptions& options) {
         shared->session->GetHaptics().SetRumble([rumble = window.rumble](const Haptics::Pulse& pulse) {
             rumble(pulse.strength, static_cast<int>(pulse.duration.count()));
         });
-        shared->session->GetGame().Start();
+        if (!shared->staging)
+            shared->session->GetGame().Start();
+        else if (!shared->staging->StartAndPlay())
+            std::cerr << "pizza-rider: the staging script did not play as written\n";
     };
     windowed.frame = [shared](float dt) { shared->session->GetGame().Frame(dt); };
     windowed.quit = [shared] {
         shared->session->GetGame().Quit();
         shared->session->GetHaptics().SetRumble({});  // the gamepad goes with the window
     };
+    windowed.rider = [shared]() -> const GameObject* { return shared->session->GetGame().Town().player; };
     auto settings = [shared]() -> SettingsUI& {
         return *shared->session->GetGame().Manager().UIManager().settingsUI;
     };

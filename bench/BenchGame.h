@@ -4,6 +4,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/AnalyticsClient.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/core/Game.h"
@@ -21,6 +22,7 @@ class BenchGame {
 
   private:
     std::filesystem::path root_;
+    FileWriter writer_;
     std::unique_ptr<PreferenceStore> preferences_;
     std::unique_ptr<AnalyticsClient> analytics_;
     Haptics haptics_;

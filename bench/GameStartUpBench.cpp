@@ -6,6 +6,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/AnalyticsClient.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/core/Game.h"
@@ -17,7 +18,7 @@ class Services {
   public:
     Services() : preferences_(root_ / "data.prefs.json", {}), analytics_(root_ / "data.events.jsonl", {}) {}
     ~Services() { std::filesystem::remove_all(root_); }
-    GameServices Get() { return {preferences_, analytics_, haptics_, audio_}; }
+    GameServices Get() { return {preferences_, writer_, analytics_, haptics_, audio_}; }
     std::filesystem::path DataFolder() const { return root_ / "data"; }
 
   private:
@@ -27,6 +28,7 @@ class Services {
     }
 
     std::filesystem::path root_ = MakeRoot();
+    FileWriter writer_;
     PreferenceStore preferences_;
     AnalyticsClient analytics_;
     Haptics haptics_;

@@ -14,6 +14,11 @@
 
 namespace {
 
+// The row of the i-th item of a grid 20 wide.
+int Row(int i) {
+    return i / 20;
+}
+
 enum Layer { kDefault = 0, kPlayer = 8, kMoneySensor = 9, kZone = 10, kCourier = 11, kMoney = 12 };
 
 // Counts what the zones hear, so the events are delivered to a real handler.
@@ -46,14 +51,14 @@ struct Town {
         for (int i = 0; i < 300; ++i) {
             GameObject& building = scene.CreateObject("Building");
             building.transform().SetPosition({-150.0f + 15.0f * static_cast<float>(i % 20), 3,
-                                              -110.0f + 15.0f * static_cast<float>(i / 20)});
+                                              -110.0f + 15.0f * static_cast<float>(Row(i))});
             building.AddComponent<BoxCollider>(glm::vec3(6, 6, 6));
         }
         for (int i = 0; i < 40; ++i) {
             GameObject& zone = scene.CreateObject("Zone");
             zone.SetLayer(kZone);
             zone.transform().SetPosition({-142.5f + 15.0f * static_cast<float>(i % 20), 1,
-                                          -102.5f + 90.0f * static_cast<float>(i / 20)});
+                                          -102.5f + 90.0f * static_cast<float>(Row(i))});
             zone.AddComponent<BoxCollider>(glm::vec3(6, 2, 6)).SetTrigger(true);
             zone.AddComponent<ZoneCounter>();
         }
@@ -61,7 +66,7 @@ struct Town {
             GameObject& coin = scene.CreateObject("Money");
             coin.SetLayer(kMoney);
             coin.transform().SetPosition({-20.0f + 2.0f * static_cast<float>(i % 20), 0.5f,
-                                          -5.0f + 2.5f * static_cast<float>(i / 20)});
+                                          -5.0f + 2.5f * static_cast<float>(Row(i))});
             coin.AddComponent<BoxCollider>(glm::vec3(0.5f, 0.2f, 0.5f));
             GameObject& sensor = scene.CreateObject("MoneySensor", &coin.transform());
             sensor.SetLayer(kMoneySensor);

@@ -43,7 +43,7 @@ void BM_PreferenceWrite(benchmark::State& state) {
     store.SetFloat("MoneyAmount", money);
     const std::uint64_t before = bench::AllocationCount();
     for (auto _ : state) store.SetFloat("MoneyAmount", money += 10.0f);
-    // Zero once the key exists: the text buffer and the file names are kept between writes.
+    // The file names are kept between writes; the text is the JSON library's, built afresh.
     state.counters["allocsPerWrite"] =
         static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations());
 }

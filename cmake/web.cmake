@@ -17,6 +17,7 @@ function(web_library name)
   target_link_libraries(${name} INTERFACE ${ARG_LIBS})
 endfunction()
 
+web_library(Threads::Threads)  # none: the page is not cross-origin isolated for them everywhere
 web_library(nlohmann_json::nlohmann_json INCLUDE "${WEB_HOST_INCLUDE}")
 web_library(glm::glm INCLUDE "${WEB_HOST_INCLUDE}")
 web_library(PkgConfig::BULLET INCLUDE "${WEB_DEPS}/include/bullet"

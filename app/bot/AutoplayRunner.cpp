@@ -11,6 +11,7 @@
 #include "app/bot/BalanceReport.h"
 #include "app/bot/ProgressLine.h"
 #include "app/bot/RunSummary.h"
+#include "engine/platform/QuitSignal.h"
 
 namespace {
 // Without --minutes the bot plays until the town is finished, but never longer than this; with
@@ -39,7 +40,8 @@ int RunAutoplay(const AppOptions& options) {
     const float seconds = options.minutes.value_or(kLongestMinutes) * 60.0f;
     const auto frames = static_cast<long long>(std::ceil(seconds / options.frameTime - 1e-4));
     const bool untilFinished = !options.minutes;
-    for (long long i = 0; i < frames && !(untilFinished && bot.TownFinished()); ++i) {
+    for (long long i = 0; i < frames && !(untilFinished && bot.TownFinished()) && !QuitSignal::Received();
+         ++i) {
         bot.Step();
         progress.Update(bot.Record(), bot.OffersLeft());
     }

@@ -1,9 +1,7 @@
 #include "app/scenario/ScenarioRunner.h"
 
 #include <cmath>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/GameSession.h"
 #include "app/drive/PanelClick.h"
@@ -12,7 +10,9 @@
 #include "app/scenario/SettingOverride.h"
 #include "app/scenario/SiteLocator.h"
 #include "app/scenario/StateReader.h"
+#include "engine/platform/FileAccess.h"
 #include "engine/platform/FileError.h"
+#include "engine/platform/QuitSignal.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "game/core/GameManager.h"
@@ -55,26 +55,47 @@ bool Compare(const nlohmann::json& actual, const std::string& op, const nlohmann
     return false;
 }
 
+}  // namespace
+
+// Plays one script on a session: setup, start, play.
 class Runner {
   public:
-    Runner(const AppOptions& options, std::vector<Line> lines, std::string file)
-        : options_(options),
-          lines_(std::move(lines)),
-          file_(std::move(file)),
-          session_(options, GameSession::Sound::Silent, PrintToStderr) {}
+    Runner(const AppOptions& options, std::vector<Line> lines, std::string file, GameSession& session)
+        : options_(options), lines_(std::move(lines)), file_(std::move(file)), session_(session) {}
 
     int Run() {
-        std::size_t i = 0;
-        for (; i < lines_.size() && IsSetup(lines_[i].command); ++i)
-            if (!Setup(lines_[i])) return 2;
-        if (!StartGame()) return setupError_ ? 2 : 1;
-        for (; i < lines_.size(); ++i)
-            if (!Play(lines_[i])) break;
+        if (!Prepare()) return setupError_ ? 2 : 1;
+        Begin();
+        PlayAll();
         if (!quit_) session_.GetGame().Quit();
         return failed_ ? 1 : 0;
     }
 
+    // The setup commands, then the game built with their settings (not started yet).
+    bool Prepare() {
+        for (; next_ < lines_.size() && IsSetup(lines_[next_].command); ++next_)
+            if (!Setup(lines_[next_])) {
+                setupError_ = true;
+                return false;
+            }
+        return CreateGame();
+    }
+    void Begin() {
+        Game& game = session_.GetGame();
+        game.Manager().SetQuitHandler([this] { quit_ = true; });
+        game.Start();
+        reader_ = std::make_unique<StateReader>(session_);
+    }
+    void PlayAll() {
+        for (; next_ < lines_.size() && !Stopped(); ++next_)
+            if (!Play(lines_[next_])) break;
+    }
+    bool Failed() const { return failed_; }
+
   private:
+    // The game quit, or the process was asked to end (it then quits as the game would).
+    bool Stopped() const { return quit_ || QuitSignal::Received(); }
+
     bool Fail(const Line& line, const std::string& why) {
         std::cerr << file_ << ": line " << line.number << ": " << why << '\n';
         return false;
@@ -105,7 +126,7 @@ class Runner {
         return true;
     }
 
-    bool StartGame() {
+    bool CreateGame() {
         std::string overrideError;
         const bool created = session_.CreateGame([&](SettingsAssets& assets) {
             for (const auto& [number, setting] : settings_) {
@@ -119,12 +140,7 @@ class Runner {
             setupError_ = true;
             return false;
         }
-        if (!created) return false;
-        Game& game = session_.GetGame();
-        game.Manager().SetQuitHandler([this] { quit_ = true; });
-        game.Start();
-        reader_ = std::make_unique<StateReader>(session_);
-        return true;
+        return created;
     }
 
     bool Play(const Line& line) {
@@ -211,16 +227,23 @@ class Runner {
     }
 
     void Frames(int count) {
-        for (int i = 0; i < count && !quit_; ++i) session_.GetGame().Frame(options_.frameTime);
+        for (int i = 0; i < count && !Stopped(); ++i) Frame();
+    }
+
+    // Each frame starts once the writes of the last one are done: a script sees the same saves
+    // and notices at the same frame however busy the disk is.
+    void Frame() {
+        session_.Writer().Drain();
+        session_.GetGame().Frame(options_.frameTime);
     }
 
     // Steers with the joystick along the walkable mesh until the rider stands in the zone.
     bool DriveInto(const SiteZone& zone, float timeout) {
         drive::Steering steering(session_.GetGame());
         const int frames = static_cast<int>(timeout / options_.frameTime);
-        for (int frame = 0; frame < frames && !quit_; ++frame) {
+        for (int frame = 0; frame < frames && !Stopped(); ++frame) {
             if (steering.Steer(zone)) return true;
-            session_.GetGame().Frame(options_.frameTime);
+            Frame();
         }
         steering.Release();
         return false;
@@ -235,7 +258,8 @@ class Runner {
     const AppOptions& options_;
     std::vector<Line> lines_;
     std::string file_;
-    GameSession session_;
+    GameSession& session_;
+    std::size_t next_ = 0;
     std::vector<std::pair<int, Setting>> settings_;
     std::unique_ptr<StateReader> reader_;
     FloatingJoystick* joystick_ = nullptr;
@@ -243,22 +267,47 @@ class Runner {
     bool quit_ = false;
     bool setupError_ = false;
 };
+
+namespace {
+// The script's runner on `session`; null, said on stderr, when it cannot be read or parsed.
+std::unique_ptr<Runner> LoadScript(const AppOptions& options, GameSession& session) {
+    const std::string file = options.script->string();
+    std::string text;
+    try {
+        text = FileAccess::Read(*options.script, kLargestScript);
+    } catch (const FileError& error) {
+        std::cerr << file << ": " << error.Reason() << '\n';
+        return nullptr;
+    }
+    ParseResult parsed = Parse(text);
+    if (!parsed.error.empty()) {
+        std::cerr << file << ": " << parsed.error << '\n';
+        return nullptr;
+    }
+    return std::make_unique<Runner>(options, std::move(parsed.lines), file, session);
+}
 }  // namespace
+
+ScenarioPlayback::ScenarioPlayback(std::unique_ptr<Runner> runner) : runner_(std::move(runner)) {}
+ScenarioPlayback::ScenarioPlayback(ScenarioPlayback&&) noexcept = default;
+ScenarioPlayback& ScenarioPlayback::operator=(ScenarioPlayback&&) noexcept = default;
+ScenarioPlayback::~ScenarioPlayback() = default;
+
+std::optional<ScenarioPlayback> ScenarioPlayback::Create(const AppOptions& options, GameSession& session) {
+    std::unique_ptr<Runner> runner = LoadScript(options, session);
+    if (!runner || !runner->Prepare()) return std::nullopt;
+    return ScenarioPlayback(std::move(runner));
+}
+
+bool ScenarioPlayback::StartAndPlay() {
+    runner_->Begin();
+    runner_->PlayAll();
+    return !runner_->Failed();
+}
 }  // namespace scenario
 
 int RunScenario(const AppOptions& options) {
-    const std::string file = options.script->string();
-    std::ifstream in(*options.script, std::ios::binary);
-    if (!in) {
-        std::cerr << file << ": cannot be read\n";
-        return 2;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    scenario::ParseResult parsed = scenario::Parse(text.str());
-    if (!parsed.error.empty()) {
-        std::cerr << file << ": " << parsed.error << '\n';
-        return 2;
-    }
-    return scenario::Runner(options, std::move(parsed.lines), file).Run();
+    GameSession session(options, GameSession::Sound::Silent, PrintToStderr);
+    const std::unique_ptr<scenario::Runner> runner = scenario::LoadScript(options, session);
+    return runner ? runner->Run() : 2;
 }

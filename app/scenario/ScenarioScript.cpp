@@ -5,10 +5,13 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/platform/json/JsonDepth.h"
 #include "engine/util/FromChars.h"
 
 namespace scenario {
 namespace {
+
+constexpr std::size_t kLongestError = 300;
 
 // Splits on blanks, keeping a double-quoted string (with \" escapes) as one word.
 std::optional<std::vector<std::string>> Words(std::string_view line) {
@@ -56,10 +59,47 @@ std::optional<int> Integer(std::string_view text) {
     return value;
 }
 
+// Within the save files' nesting limit: the value is printed and compared recursively later.
 std::optional<nlohmann::json> Value(std::string_view text) {
-    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
-    return value;
+    try {
+        return ParseJsonWithinDepth<nlohmann::json>(text);
+    } catch (const nlohmann::json::exception&) {
+    } catch (const JsonTooDeep&) {
+    }
+    return std::nullopt;
+}
+
+// Whether `text` is well-formed UTF-8: no stray continuation byte, overlong form, surrogate or
+// code point past U+10FFFF. Paths and names go into JSON output, which must be UTF-8.
+bool IsUtf8(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        int length = 1;
+        char32_t point = lead;
+        if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            point = lead & 0x07u;
+        } else if (lead >= 0xE0) {
+            length = lead <= 0xEF ? 3 : 0;
+            point = lead & 0x0Fu;
+        } else if (lead >= 0xC2) {
+            length = 2;
+            point = lead & 0x1Fu;
+        } else if (lead >= 0x80) {
+            length = 0;
+        }
+        if (length == 0 || text.size() - i < static_cast<std::size_t>(length)) return false;
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
+            if ((next & 0xC0u) != 0x80u) return false;
+            point = (point << 6) | (next & 0x3Fu);
+        }
+        const bool overlong = (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
+        if (overlong || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF)) return false;
+        i += static_cast<std::size_t>(length);
+    }
+    return true;
 }
 
 struct LineParser {
@@ -255,12 +295,15 @@ ParseResult Parse(std::string_view text) {
     std::string raw;
     bool started = false;
     for (int number = 1; std::getline(in, raw); ++number) {
-        auto words = Words(StripComment(raw));
         auto fail = [&](const std::string& why) {
             result.lines.clear();
-            result.error = "line " + std::to_string(number) + ": " + why;
+            // A value quoted back is cut short: a hostile line can be a megabyte long.
+            result.error = "line " + std::to_string(number) + ": " +
+                           (why.size() > kLongestError ? why.substr(0, kLongestError) + "..." : why);
             return result;
         };
+        if (!IsUtf8(raw)) return fail("not UTF-8 text");
+        auto words = Words(StripComment(raw));
         if (!words) return fail("unterminated string");
         if (words->empty()) continue;
         LineParser parser{*words, {}};

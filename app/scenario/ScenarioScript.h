@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -78,6 +79,11 @@ struct ParseResult {
     std::string error;  // "line N: what is wrong"; empty when the script is well formed
 };
 
+// A script is a few hundred lines; a bigger file (or a device such as /dev/zero) is refused
+// before it is read.
+inline constexpr std::size_t kLargestScript = std::size_t{1} << 20;
+
+// A line that is not UTF-8 text, or whose value nests deeper than a save file may, is malformed.
 ParseResult Parse(std::string_view text);
 std::optional<Site> ParseSite(std::string_view text);
 // Whether a command belongs before the game starts (setting, balance, pref, start).

@@ -257,6 +257,8 @@ json StateReader::Read(std::string_view path) const {
     GameSession& s = *session_;
     if (StartsWith(path, "file.")) {
         const std::string name(path.substr(5));
+        // What the game asked to write, once it is on disk.
+        s.Writer().Drain();
         try {
             return s.Folder().Exists(name) ? json(s.Folder().ReadAllText(name)) : json(nullptr);
         } catch (const std::exception&) {

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/windowed/MeasureReport.h"
 #include "engine/platform/CacheFolder.h"
 #include "engine/platform/Threads.h"
 #include "engine/platform/sdl/SdlInput.h"
@@ -118,6 +119,9 @@ class WindowLoop {
         MarkLaunch(frame_, "draw calls");
         if (options_.screenshot && frame_ == options_.FramesToRender()) {
             SaveScreenshot(*options_.screenshot, size.x, size.y);
+            if (options_.measure)
+                WriteMeasureReport(*options_.measure, scene_, game_.rider ? game_.rider() : nullptr,
+                                   renderer_.RegularFont(), renderer_.BoldFont());
             return false;
         }
         window_.SwapBuffers();

@@ -4,6 +4,7 @@
 #include "app/AppOptions.h"
 #include "app/windowed/LaunchTimeline.h"
 
+class GameObject;
 class Scene;
 
 // What the window offers the game while the loop runs (not after RunWindowed returns).
@@ -23,6 +24,7 @@ struct WindowedGame {
     std::function<void()> quit;                                // the window closes or the run ends
     std::function<void()> toggleMute;                          // M was pressed
     std::function<void(bool paused)> pause;                    // minimised (true) or restored
+    std::function<const GameObject*()> rider;                  // what --measure sizes on the screen
 };
 
 // Opens the window, creates the game beside it and runs it until it is closed: real frame time clamped to 0.1

@@ -1,15 +1,14 @@
 #include "engine/nav/NavAgent.h"
 
-#include <recastnavigation/DetourCommon.h>
 #include <recastnavigation/DetourCrowd.h>
 #include <recastnavigation/DetourNavMesh.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
-#include <string>
 
 #include "engine/nav/NavMeshWorld.h"
 #include "engine/nav/YawTurn.h"
@@ -59,7 +58,7 @@ float PathLength(const dtCrowdAgent& agent) {
     glm::vec3 from = ToVec(agent.npos);
     float length = 0.0f;
     for (int i = 0; i < agent.ncorners; ++i) {
-        const glm::vec3 corner = ToVec(&agent.cornerVerts[i * 3]);
+        const glm::vec3 corner = ToVec(agent.cornerVerts + 3 * static_cast<std::ptrdiff_t>(i));
         length += glm::distance(from, corner);
         from = corner;
     }
@@ -163,15 +162,14 @@ void NavAgent::JoinCrowd() {
     FillParameters(params);
     crowdIndex_ = world_->Crowd().addAgent(&start.position.x, &params);
     if (crowdIndex_ < 0) {
-        scene().GetLog().Write("NavAgent on \"" + gameObject().Name() + "\" could not join the crowd: all " +
-                               std::to_string(world_->maxAgents_) + " places are taken");
+        // Full: the bigger crowd takes every agent in, this one too.
+        world_->GrowCrowd();
         return;
     }
     crowdPosition_ = ToVec(world_->Crowd().getAgent(crowdIndex_)->npos);
     objectPosition_ = here;
     crowdHasTarget_ = false;
     hasSnappedTarget_ = false;
-    wallsStandIn_ = false;
     // After a new bake the old destination's polygon is gone: find it on the new mesh.
     if (state_ != PathState::None) destination_ = *world_->Snap(destination_.position);
 }
@@ -189,7 +187,6 @@ void NavAgent::BeforeCrowdUpdate() {
     if (glm::distance(here, objectPosition_) > kMoveTolerance) FollowExternalMove(here);
     SyncTarget();
     PlanCrowdWork();
-    KeepWalls();
 }
 
 void NavAgent::AfterCrowdUpdate(float dt, float frameTime) {
@@ -247,33 +244,33 @@ void NavAgent::ApplyParameters() {
     world_->Crowd().updateAgentParameters(crowdIndex_, &params);
 }
 
-// The crowd cannot move an agent far: take it out and put it back at the point.
-void NavAgent::PlaceAt(const NavPoint& point) {
+// The crowd moves its agents itself: an agent is placed by taking it out and putting it back,
+// at rest and with no target.
+void NavAgent::PlaceAtRest(glm::vec3 position) {
     dtCrowd& crowd = world_->Crowd();
     crowd.removeAgent(crowdIndex_);
     crowdHasTarget_ = false;
     dtCrowdAgentParams params{};
     FillParameters(params);
-    crowdIndex_ = crowd.addAgent(&point.position.x, &params);  // the slot just freed is there
-    wallsStandIn_ = false;
+    crowdIndex_ = crowd.addAgent(&position.x, &params);  // a slot was just freed
     crowdPosition_ = ToVec(crowd.getAgent(crowdIndex_)->npos);
+}
+
+void NavAgent::PlaceAt(const NavPoint& point) {
+    PlaceAtRest(point.position);
     if (state_ == PathState::Arrived) state_ = PathState::Moving;
 }
 
-// The object was moved by someone else (game code, physics): the agent goes with it. The
-// object stays where it was put until the agent moves again.
+// The object was moved by someone else (game code, physics): the agent goes with it, and a
+// walker asks again for its destination from there. The object stays where it was put until
+// the agent moves again. A short move keeps an arrived agent where it was put.
 void NavAgent::FollowExternalMove(glm::vec3 position) {
     objectPosition_ = position;
-    if (glm::distance(position, crowdPosition_) > kSlideReach) {
-        PlaceAt(*world_->Snap(position));
-        return;
-    }
-    dtCrowdAgent& agent = *world_->Crowd().getEditableAgent(crowdIndex_);
-    agent.corridor.movePosition(&position.x, &world_->Query(),
-                                world_->Crowd().getFilter(agent.params.queryFilterType));
-    dtVcopy(agent.npos, agent.corridor.getPos());
-    crowdPosition_ = ToVec(agent.npos);
-    pathBent_ = true;
+    const NavPoint point = *world_->Snap(position);
+    if (glm::distance(position, crowdPosition_) > kSlideReach)
+        PlaceAt(point);
+    else
+        PlaceAtRest(point.position);
 }
 
 // Tells the crowd what the agent wants now. Commands only change the agent's own state, so
@@ -283,8 +280,10 @@ void NavAgent::SyncTarget() {
     if (!wantsToWalk) {
         if (!crowdHasTarget_) return;
         // Carried along since the crowd's step, it stops where it stands, not where the step left it.
-        if (coasted_) FollowExternalMove(objectPosition_);
-        Halt();
+        if (coasted_)
+            FollowExternalMove(objectPosition_);
+        else
+            Halt();
         return;
     }
     if (crowdHasTarget_ && SamePoint(crowdTarget_, destination_)) return;
@@ -320,30 +319,6 @@ void NavAgent::PlanCrowdWork() {
     ApplyParameters();
 }
 
-// The crowd looks up the walls around an agent (a search of the polygons within its query
-// range) whenever it has gone a quarter of that range, but reads them only to avoid others.
-// An agent that does not avoid in this step gets a stand-in centred where the crowd would
-// have looked, at the cost of one polygon, and the crowd takes it as fresh; when the agent
-// comes to avoid, the walls are looked up from that same place, as the crowd would have had
-// them. The mesh does not change under the crowd, so the walls stay valid as it would see them.
-void NavAgent::KeepWalls() {
-    dtCrowdAgent& agent = *world_->Crowd().getEditableAgent(crowdIndex_);
-    if (agent.state != DT_CROWDAGENT_STATE_WALKING) return;
-    const float range = agent.params.collisionQueryRange;
-    const dtQueryFilter* filter = world_->Crowd().getFilter(agent.params.queryFilterType);
-    if (avoids_) {
-        if (wallsStandIn_)
-            agent.boundary.update(static_cast<dtPolyRef>(wallsAt_.polygon), &wallsAt_.position.x, range,
-                                  &world_->Query(), filter);
-        wallsStandIn_ = false;
-        return;
-    }
-    if (dtVdist2DSqr(agent.npos, agent.boundary.getCenter()) <= dtSqr(range * 0.25f)) return;
-    wallsAt_ = {agent.corridor.getFirstPoly(), ToVec(agent.npos)};
-    agent.boundary.update(agent.corridor.getFirstPoly(), agent.npos, 0.0f, &world_->Query(), filter);
-    wallsStandIn_ = true;
-}
-
 // Arrival ends the walk. An unreachable destination leaves a path to the closest reachable
 // point, so the agent arrives there and stays: the crowd does not retry for ever.
 void NavAgent::TrackTarget(const dtCrowdAgent& agent, float dt) {
@@ -367,15 +342,9 @@ void NavAgent::TrackTarget(const dtCrowdAgent& agent, float dt) {
     }
 }
 
-// Stops at once: the crowd would otherwise brake at the agent's acceleration.
+// Stops at once where the crowd has the agent: the crowd would brake at its acceleration.
 void NavAgent::Halt() {
-    dtCrowd& crowd = world_->Crowd();
-    crowd.resetMoveTarget(crowdIndex_);
-    dtCrowdAgent& agent = *crowd.getEditableAgent(crowdIndex_);
-    dtVset(agent.vel, 0.0f, 0.0f, 0.0f);
-    dtVset(agent.dvel, 0.0f, 0.0f, 0.0f);
-    dtVset(agent.nvel, 0.0f, 0.0f, 0.0f);
-    crowdHasTarget_ = false;
+    PlaceAtRest(ToVec(world_->Crowd().getAgent(crowdIndex_)->npos));
 }
 
 // On the mesh a snap always finds a point.

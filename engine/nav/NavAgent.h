@@ -75,11 +75,11 @@ class NavAgent : public Component {
 
     void FillParameters(dtCrowdAgentParams& params) const;
     void ApplyParameters();
+    void PlaceAtRest(glm::vec3 position);
     void PlaceAt(const NavPoint& point);
     void FollowExternalMove(glm::vec3 position);
     void SyncTarget();
     void PlanCrowdWork();
-    void KeepWalls();
     void TrackTarget(const dtCrowdAgent& agent, float dt);
     void Halt();
     void TurnTowardMovement(glm::vec3 velocity, float dt);
@@ -113,10 +113,6 @@ class NavAgent : public Component {
     // moved from outside, or its path came in pieces): the crowd re-plans it now and then.
     bool pathBent_ = false;
     bool optimizesPath_ = false;  // the crowd re-plans the corridor in this frame's step
-    // The crowd holds a stand-in for the walls around the agent; the real ones are those
-    // around wallsAt_.
-    bool wallsStandIn_ = false;
-    NavPoint wallsAt_;
 
     float speed_ = 3.5f;
     float angularSpeed_ = 120.0f;

@@ -24,7 +24,7 @@ struct NavBakeInput {
     float cellSize = 0.3f;
     float cellHeight = 0.2f;
 
-    // Capacity of the crowd and the widest agent it serves.
+    // Places the crowd starts with (it doubles whenever it is full) and the widest agent it serves.
     int maxAgents = 128;
     float maxAgentRadius = 1.5f;
 };

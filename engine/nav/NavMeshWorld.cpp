@@ -6,9 +6,12 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
+#include <bit>
+#include <cstdint>
 #include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <stdexcept>
+#include <string>
 
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavBakeCache.h"
@@ -38,6 +41,14 @@ void ConfigureAvoidance(dtCrowd& crowd) {
     params.adaptiveRings = 2;
     params.adaptiveDepth = 2;
     crowd.setObstacleAvoidanceParams(0, &params);
+}
+
+// A crowd of that many places on the mesh; none if Detour cannot make it.
+CrowdHandle MakeCrowd(int capacity, float maxAgentRadius, dtNavMesh* mesh) {
+    CrowdHandle crowd(dtAllocCrowd());
+    if (!crowd || !crowd->init(capacity, maxAgentRadius, mesh)) return nullptr;
+    ConfigureAvoidance(*crowd);
+    return crowd;
 }
 
 // Where a bake looks for a finished mesh before it bakes one.
@@ -100,10 +111,10 @@ NavBakeResult NavMeshWorld::Install(BakedNavMesh baked, const NavBakeInput& inpu
     NavQueryHandle query(dtAllocNavMeshQuery());
     if (!query || dtStatusFailed(query->init(baked.mesh.get(), kQueryNodes)))
         return {"navigation bake could not create its path query", 0};
-    CrowdHandle crowd(dtAllocCrowd());
-    if (!crowd || !crowd->init(input.maxAgents, input.maxAgentRadius, baked.mesh.get()))
-        return {"navigation bake could not create a crowd of " + std::to_string(input.maxAgents), 0};
-    ConfigureAvoidance(*crowd);
+    // Room for the agents waiting to join, so a town larger than the bake expects joins at once.
+    const int capacity = std::max(input.maxAgents, static_cast<int>(agents_.size()));
+    CrowdHandle crowd = MakeCrowd(capacity, input.maxAgentRadius, baked.mesh.get());
+    if (!crowd) return {"navigation bake could not create a crowd of " + std::to_string(capacity), 0};
 
     for (NavAgent* agent : agents_) agent->LeaveCrowd();
     // The old crowd and query refer to the old mesh: they go first.
@@ -113,7 +124,8 @@ NavBakeResult NavMeshWorld::Install(BakedNavMesh baked, const NavBakeInput& inpu
     boundsMin_ = baked.boundsMin;
     boundsMax_ = baked.boundsMax;
     polygonCount_ = baked.result.polygonCount;
-    maxAgents_ = input.maxAgents;
+    crowdCapacity_ = capacity;
+    maxAgentRadius_ = input.maxAgentRadius;
     pathStart_ = {};
     pathGoal_ = {};
     for (NavAgent* agent : agents_) agent->JoinCrowd();
@@ -149,14 +161,20 @@ void NavMeshWorld::FrameStep(float dt) {
 
 void NavMeshWorld::StepCrowd(float dt, float frameTime) {
     for (NavAgent* agent : agents_) agent->BeforeCrowdUpdate();
-    crowdSlots_.clear();
-    for (const NavAgent* agent : agents_)
-        if (agent->IsOnNavMesh()) crowdSlots_.push_back(agent->crowdIndex_);
-    // Agents standing alone sit the update out: it would leave them as they are.
-    parking_.Park(*crowd_, crowdSlots_, dt);
     crowd_->update(dt, nullptr);
-    parking_.Unpark();
     for (NavAgent* agent : agents_) agent->AfterCrowdUpdate(dt, frameTime);
+}
+
+void NavMeshWorld::GrowCrowd() {
+    const int capacity = std::max(2 * crowdCapacity_, static_cast<int>(agents_.size()));
+    CrowdHandle crowd = MakeCrowd(capacity, maxAgentRadius_, mesh_.get());
+    if (!crowd)
+        throw std::runtime_error("navigation could not grow its crowd to " + std::to_string(capacity));
+    // Each agent joins the new crowd where its object stands, and asks again for its destination.
+    for (NavAgent* agent : agents_) agent->LeaveCrowd();
+    crowd_ = std::move(crowd);
+    crowdCapacity_ = capacity;
+    for (NavAgent* agent : agents_) agent->JoinCrowd();
 }
 
 void NavMeshWorld::Register(NavAgent& agent) {
@@ -206,7 +224,8 @@ std::vector<glm::vec3> NavMeshWorld::FindPath(glm::vec3 from, glm::vec3 to) cons
 
 // The same bits snap to the same point (a signed zero too, hence no float comparison).
 std::optional<NavPoint> NavMeshWorld::SnapRemembered(SnapMemo& memo, glm::vec3 point) const {
-    if (!memo.valid || std::memcmp(&memo.point, &point, sizeof point) != 0) {
+    using Bits = std::array<std::uint32_t, 3>;
+    if (!memo.valid || std::bit_cast<Bits>(memo.point) != std::bit_cast<Bits>(point)) {
         memo.point = point;
         memo.snapped = Snap(point);
         memo.valid = true;

@@ -5,7 +5,6 @@
 #include <optional>
 #include <vector>
 
-#include "engine/nav/CrowdParking.h"
 #include "engine/nav/DetourHandles.h"
 #include "engine/nav/NavBakeInput.h"
 #include "engine/nav/NavBakeResult.h"
@@ -19,7 +18,8 @@ class NavAgent;
 // The scene's walkable mesh and the crowd that walks its agents. Bake once the town is laid
 // out; agents enabled earlier join the crowd then. The crowd steps before the components'
 // frame ticks, at most 20 times a second (every third frame at 60), and each agent then
-// carries its object along; on the frames between, walkers go on at their velocity.
+// carries its object along; on the frames between, walkers go on at their velocity. The crowd
+// starts with the places the bake asks for and doubles whenever an agent finds it full.
 class NavMeshWorld : public SceneSystem {
   public:
     explicit NavMeshWorld(Scene& scene);
@@ -64,6 +64,8 @@ class NavMeshWorld : public SceneSystem {
   private:
     NavBakeResult Install(BakedNavMesh baked, const NavBakeInput& input);
     void StepCrowd(float dt, float frameTime);
+    // Moves every agent into a crowd with twice the places (Detour's crowd keeps its size).
+    void GrowCrowd();
     std::optional<std::filesystem::path> cacheFolder_;
     std::optional<std::filesystem::path> shippedFolder_;
     bool readCache_ = true;
@@ -93,11 +95,10 @@ class NavMeshWorld : public SceneSystem {
     glm::vec3 boundsMin_{0.0f};
     glm::vec3 boundsMax_{0.0f};
     int polygonCount_ = 0;
-    int maxAgents_ = 0;
+    int crowdCapacity_ = 0;
+    float maxAgentRadius_ = 0.0f;
     float sinceCrowdStep_ = 0.0f;
     std::vector<NavAgent*> agents_;  // enabled agents, in the crowd or waiting for a mesh
-    std::vector<int> crowdSlots_;    // this frame's crowd slots of the agents in it
-    CrowdParking parking_;
     // A driver looks for its way to the same goal again and again, often from where it stood:
     // the last ends' snaps are kept, and forgotten with the mesh they lie on.
     mutable SnapMemo pathStart_;

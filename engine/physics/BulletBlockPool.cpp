@@ -45,8 +45,9 @@ std::size_t UpstreamSize(std::size_t blockSize, std::size_t alignment) {
 }
 
 void* Place(void* base, std::size_t alignment, std::uint32_t sizeClass) {
-    const auto address = reinterpret_cast<std::uintptr_t>(base) + sizeof(Header);
-    void* block = reinterpret_cast<void*>((address + alignment - 1) & ~(alignment - 1));
+    char* const afterHeader = static_cast<char*>(base) + sizeof(Header);
+    const std::size_t misalignment = reinterpret_cast<std::uintptr_t>(afterHeader) % alignment;
+    void* block = afterHeader + (misalignment == 0 ? 0 : alignment - misalignment);
     HeaderOf(block) = Header{base, sizeClass};
     return block;
 }

@@ -96,7 +96,7 @@ Collider::Mode Collider::DesiredMode(RigidBody*& rigidBody) const {
     rigidBody = gameObject().GetComponentInParent<RigidBody>();
     if (!rigidBody) return Mode::Static;
     if (!rigidBody->InWorld()) return Mode::Out;
-    return trigger_ ? Mode::Riding : Mode::Part;
+    return trigger_ ? Mode::Carried : Mode::Part;
 }
 
 void Collider::Refresh() {
@@ -124,9 +124,9 @@ void Collider::Detach() {
         case Mode::Static:
             world_->RemoveBody(info_);
             break;
-        case Mode::Riding:
+        case Mode::Carried:
             world_->RemoveBody(info_);
-            attached_->RemoveRider(*this);
+            attached_->RemoveCarriedTrigger(*this);
             break;
         case Mode::Part:
             attached_->RemovePart(*this);
@@ -150,7 +150,7 @@ void Collider::Attach(Mode mode, RigidBody* rigidBody) {
     }
     PrepareOwnBody();
     world_->AddBody(info_);
-    if (mode == Mode::Riding) rigidBody->AddRider(*this);
+    if (mode == Mode::Carried) rigidBody->AddCarriedTrigger(*this);
 }
 
 void Collider::ReadPose() {
@@ -183,7 +183,7 @@ void Collider::PrepareOwnBody() {
         body_ =
             std::make_unique<btRigidBody>(btRigidBody::btRigidBodyConstructionInfo(0, nullptr, shape_.get()));
     int flags =
-        mode_ == Mode::Riding ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
+        mode_ == Mode::Carried ? btCollisionObject::CF_KINEMATIC_OBJECT : btCollisionObject::CF_STATIC_OBJECT;
     if (trigger_) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     body_->setCollisionFlags(flags);
     body_->setFriction(material_.friction);
@@ -197,6 +197,7 @@ void Collider::PrepareOwnBody() {
     info_.rigidBody = attached_;
     info_.layer = Layer();
     info_.trigger = trigger_;
+    info_.frictionCombine = material_.frictionCombine;
 }
 
 void Collider::SyncMoved() {
@@ -219,7 +220,7 @@ void Collider::SyncMoved() {
     ReadPose();
     if (syncedPosition_ == oldPosition && syncedRotation_ == oldRotation) return;
     if (mode_ == Mode::Part) {
-        attached_->MovePart(*this);
+        attached_->RebuildShape();
         return;
     }
     const btTransform pose = ToBullet(syncedPosition_, syncedRotation_);

@@ -18,7 +18,7 @@ class RigidBody;
 
 // Base of the box, sphere and capsule colliders. With no rigid body on its object or its
 // parents a collider is static; below a rigid body it is a part of that body: a solid
-// collider joins the body's compound shape, a trigger rides along as its own body. Sizes
+// collider joins the body's compound shape, a trigger is carried along as a body of its own. Sizes
 // follow the object's lossy scale. Tag and layer are the object's; the layer is read when
 // the collider enters the world (enable it again after changing the layer).
 class Collider : public Component, private TransformListener {
@@ -59,9 +59,9 @@ class Collider : public Component, private TransformListener {
     friend class PhysicsWorld;
     friend class RigidBody;
     friend class TriggerTracker;
-    // Static: its own fixed body. Riding: a trigger's own body following its rigid body.
+    // Static: its own fixed body. Carried: a trigger's own body following its rigid body.
     // Part: a child shape of its rigid body's compound.
-    enum class Mode : std::uint8_t { Out, Static, Riding, Part };
+    enum class Mode : std::uint8_t { Out, Static, Carried, Part };
 
     void OnTransformChanged() override;
     void Rebuild();
@@ -84,10 +84,10 @@ class Collider : public Component, private TransformListener {
 
     PhysicsWorld* world_ = nullptr;
     Mode mode_ = Mode::Out;
-    RigidBody* attached_ = nullptr;  // the body it rides on or is a part of
+    RigidBody* attached_ = nullptr;  // the body that carries it or that it is a part of
     const Transform* parentAtEntry_ = nullptr;
     std::unique_ptr<btConvexInternalShape> shape_;
-    std::unique_ptr<btRigidBody> body_;  // own body while static or riding
+    std::unique_ptr<btRigidBody> body_;  // own body while static or carried
     PhysicsBodyInfo info_;
     float volume_ = 0.0f;
     // World pose of an own body, pose within the rigid body of a part.

@@ -1,6 +1,5 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include <BulletCollision/CollisionDispatch/btManifoldResult.h>
 #include <btBulletDynamicsCommon.h>
 #include <algorithm>
 
@@ -9,7 +8,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsBodyInfo.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/physics/SleepAwareDynamicsWorld.h"
 #include "engine/physics/TriggerDispatcher.h"
 
 namespace {
@@ -19,9 +17,32 @@ namespace {
 // as settled.
 constexpr btScalar kSecondsStillBeforeSleep = 0.4f;
 
-// Touching surfaces use the average of their values, as the game's tuning assumes.
-btScalar AverageFriction(const btCollisionObject* a, const btCollisionObject* b) {
-    return (a->getFriction() + b->getFriction()) * btScalar(0.5);
+const PhysicsBodyInfo* InfoOf(const btCollisionObject* object) {
+    return static_cast<const PhysicsBodyInfo*>(object->getUserPointer());
+}
+
+PhysicsMaterial::Combine FrictionCombineOf(const btCollisionObject* object) {
+    const PhysicsBodyInfo* info = InfoOf(object);
+    return info ? info->frictionCombine : PhysicsMaterial::Combine::Average;
+}
+
+// Touching surfaces use the average of their values, as the game's tuning assumes, unless a
+// surface asks for another combination (see PhysicsMaterial).
+btScalar CombinedFriction(const btCollisionObject* a, const btCollisionObject* b) {
+    using Combine = PhysicsMaterial::Combine;
+    const btScalar fa = a->getFriction();
+    const btScalar fb = b->getFriction();
+    switch (std::max(FrictionCombineOf(a), FrictionCombineOf(b))) {
+        case Combine::Minimum:
+            return std::min(fa, fb);
+        case Combine::Multiply:
+            return fa * fb;
+        case Combine::Maximum:
+            return std::max(fa, fb);
+        case Combine::Average:
+            break;
+    }
+    return (fa + fb) * btScalar(0.5);
 }
 btScalar AverageRestitution(const btCollisionObject* a, const btCollisionObject* b) {
     return (a->getRestitution() + b->getRestitution()) * btScalar(0.5);
@@ -33,20 +54,16 @@ void EraseOne(std::vector<T*>& list, const T* item) {
     if (found != list.end()) list.erase(found);
 }
 
-// Moving bounds are filed in the broadphase stretched ahead of their motion by this share of
-// their half size, so a carrier crossing town files them again (and looks up its new
-// neighbours) every few steps instead of every step. Pairs come up a little earlier; the narrow
-// phase still decides every contact and every overlap.
+// The broadphase stretches the axis-aligned bounds of moving bodies ahead of their motion by
+// this share of their half size, so a carrier crossing town is moved in the tree (and its new
+// neighbours looked up) every few steps instead of every step. Pairs come up a little earlier;
+// the narrow phase still decides every contact and every overlap.
 constexpr btScalar kBoundsPrediction = 0.5f;
 
 std::unique_ptr<btBroadphaseInterface> MakeBroadphase() {
     auto broadphase = std::make_unique<btDbvtBroadphase>();
     broadphase->setVelocityPrediction(kBoundsPrediction);
     return broadphase;
-}
-
-const PhysicsBodyInfo* InfoOf(const btCollisionObject* object) {
-    return static_cast<const PhysicsBodyInfo*>(object->getUserPointer());
 }
 
 // Closest hit on a collider of the mask; a compound's hits name the child collider.
@@ -87,21 +104,21 @@ class ColliderRayCallback final : public btCollisionWorld::RayResultCallback {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(Scene& scene)
+PhysicsWorld::PhysicsWorld(Scene& /*scene*/)
     : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
-      dispatcher_(std::make_unique<TriggerDispatcher>(*configuration_, triggers_, scene)),
+      dispatcher_(std::make_unique<TriggerDispatcher>(*configuration_, triggers_)),
       broadphase_(MakeBroadphase()),
       solver_(std::make_unique<btSequentialImpulseConstraintSolver>()),
-      world_(std::make_unique<SleepAwareDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
+      world_(std::make_unique<btDiscreteDynamicsWorld>(dispatcher_.get(), broadphase_.get(), solver_.get(),
                                                        configuration_.get())) {
     // Already installed before main; the call keeps the pool linked into every program with a world.
     BulletBlockPool::Install();
-    dispatcher_->WatchFilings(*world_);
-    gCalculateCombinedFrictionCallback = &AverageFriction;
+    gCalculateCombinedFrictionCallback = &CombinedFriction;
     gCalculateCombinedRestitutionCallback = &AverageRestitution;
     gDeactivationTime = kSecondsStillBeforeSleep;
     broadphase_->getOverlappingPairCache()->setOverlapFilterCallback(&filter_);
-    // Resting and static bodies keep their bounds; only what moves is updated.
+    // Resting and static bodies keep their bounds; the step updates those of awake bodies, and
+    // the game those of bodies it moves.
     world_->setForceUpdateAllAabbs(false);
     world_->setGravity(ToBullet(gravity_));
 }
@@ -117,7 +134,7 @@ void PhysicsWorld::FixedStep(float step) {
     if (layersChanged_) RefreshProxies();
     SyncMoved();
     ApplyPendingForces();
-    MatchRidersToSleep();
+    MatchCarriedTriggersToSleep();
     triggers_.BeginStep();
     world_->stepSimulation(step, 0, step);
     SettleWokenBodies();
@@ -177,15 +194,14 @@ void PhysicsWorld::RemoveBody(PhysicsBodyInfo& info) {
 }
 
 void PhysicsWorld::BodyMoved(PhysicsBodyInfo& info) {
-    world_->RefileBounds(*info.body);
+    world_->updateSingleAabb(info.body);
     WakeForStep(info);
 }
 
 // Static bodies sleep and are skipped against sleeping bodies, so a static collider that
 // just entered or moved stays awake for one step to see what it now overlaps.
 void PhysicsWorld::WakeForStep(PhysicsBodyInfo& info) {
-    world_->ForceActivationState(*info.body, info.rigidBody ? DISABLE_DEACTIVATION : ACTIVE_TAG);
-    if (info.collider && info.rigidBody) info.rigidBody->RiderWoken();
+    info.body->forceActivationState(info.rigidBody ? DISABLE_DEACTIVATION : ACTIVE_TAG);
     if (info.wokenForStep) return;
     info.wokenForStep = true;
     woken_.push_back(&info);
@@ -223,7 +239,7 @@ void PhysicsWorld::RemoveRigidBody(RigidBody& body) {
 }
 
 void PhysicsWorld::RigidBodyChanged(RigidBody& body) {
-    world_->RefileBounds(*body.info_.body);
+    world_->updateSingleAabb(body.info_.body);
     if (!body.IsKinematic()) body.info_.body->activate(true);
 }
 
@@ -274,9 +290,8 @@ void PhysicsWorld::ApplyPendingForces() {
     forcedBodies_.clear();
 }
 
-void PhysicsWorld::MatchRidersToSleep() {
-    for (RigidBody* body : dynamicBodies_)
-        if (!body->RidersMatch(body->body_->isActive())) body->MatchRidersToSleep();
+void PhysicsWorld::MatchCarriedTriggersToSleep() {
+    for (RigidBody* body : dynamicBodies_) body->MatchCarriedTriggersToSleep();
 }
 
 void PhysicsWorld::WriteBack() {

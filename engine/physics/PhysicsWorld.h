@@ -14,11 +14,11 @@
 
 class btBroadphaseInterface;
 class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
 class btSequentialImpulseConstraintSolver;
 class Collider;
 class RigidBody;
 class Scene;
-class SleepAwareDynamicsWorld;
 class TriggerDispatcher;
 struct PhysicsBodyInfo;
 
@@ -78,7 +78,7 @@ class PhysicsWorld final : public SceneSystem {
     void RefreshProxies();
     void SyncMoved();
     void ApplyPendingForces();
-    void MatchRidersToSleep();
+    void MatchCarriedTriggersToSleep();
     void SettleWokenBodies();
     void WriteBack();
 
@@ -89,7 +89,7 @@ class PhysicsWorld final : public SceneSystem {
     std::unique_ptr<TriggerDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;
     std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
-    std::unique_ptr<SleepAwareDynamicsWorld> world_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
 
     std::vector<Collider*> movedColliders_;
     std::vector<RigidBody*> movedBodies_;

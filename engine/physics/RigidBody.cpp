@@ -51,7 +51,7 @@ bool IsIdentity(glm::vec3 position, glm::quat rotation) {
 
 RigidBody::RigidBody(float mass)
     : mass_(mass),
-      compound_(std::make_unique<BodyCompoundShape>()),
+      compound_(std::make_unique<btCompoundShape>(false)),
       body_(std::make_unique<btRigidBody>(
           btRigidBody::btRigidBodyConstructionInfo(mass, nullptr, compound_.get()))) {
     CheckMass(mass);
@@ -83,8 +83,7 @@ void RigidBody::SetKinematic(bool kinematic) {
     world_->RemoveRigidBody(*this);
     EnterWorld();
     if (kinematic)
-        for (Collider* rider : riders_) rider->body_->forceActivationState(DISABLE_DEACTIVATION);
-    ridersMatched_ = false;
+        for (Collider* trigger : carriedTriggers_) trigger->body_->forceActivationState(DISABLE_DEACTIVATION);
 }
 
 void RigidBody::SetUseGravity(bool useGravity) {
@@ -194,7 +193,7 @@ void RigidBody::OnDisable() {
     inWorld_ = false;
     world_->RemoveRigidBody(*this);
     // Each refresh finds this body out of the world and takes the collider out of the lists.
-    while (!riders_.empty()) riders_.back()->Refresh();
+    while (!carriedTriggers_.empty()) carriedTriggers_.back()->Refresh();
     while (!parts_.empty()) parts_.back()->Refresh();
     ClearMotion();
 }
@@ -221,30 +220,11 @@ void RigidBody::RemovePart(Collider& part) {
     RebuildShape();
 }
 
-// Only the part's place in the compound changes, unless the move decides whether a lone
-// collider is used as it is.
-void RigidBody::MovePart(const Collider& part) {
-    if (UsesLonePart() == (body_->getCollisionShape() == compound_.get())) {
-        RebuildShape();
-        return;
-    }
-    const auto index = std::find(parts_.begin(), parts_.end(), &part) - parts_.begin();
-    compound_->MoveChild(static_cast<int>(index), ToBullet(part.syncedPosition_, part.syncedRotation_));
-    UpdateMassProperties();
-    if (inWorld_) world_->RigidBodyChanged(*this);
+void RigidBody::AddCarriedTrigger(Collider& trigger) {
+    carriedTriggers_.push_back(&trigger);
 }
-
-void RigidBody::RiderWoken() {
-    // Woken riders are kept awake, as riders of an awake body are.
-    if (!ridersMatchedAwake_) ridersMatched_ = false;
-}
-
-void RigidBody::AddRider(Collider& rider) {
-    riders_.push_back(&rider);
-    ridersMatched_ = false;
-}
-void RigidBody::RemoveRider(Collider& rider) {
-    std::erase(riders_, &rider);
+void RigidBody::RemoveCarriedTrigger(Collider& trigger) {
+    std::erase(carriedTriggers_, &trigger);
 }
 
 void RigidBody::EnterWorld() {
@@ -256,9 +236,9 @@ void RigidBody::EnterWorld() {
     info_.rigidBody = this;
     info_.layer = gameObject().Layer();
     info_.dynamic = !kinematic_;
+    info_.frictionCombine = Surface().frictionCombine;
     UpdateMassProperties();
     ApplySettings();
-    ridersMatched_ = false;
     world_->AddRigidBody(*this);
 }
 
@@ -275,12 +255,16 @@ void RigidBody::RebuildShape() {
         body_->setCollisionShape(shape);
         if (inWorld_) world_->RigidBodyShapeSwapped(*this);
     }
-    // One surface per body: its first solid collider's.
-    const PhysicsMaterial material = parts_.empty() ? PhysicsMaterial{} : parts_.front()->Material();
+    const PhysicsMaterial material = Surface();
     body_->setFriction(material.friction);
     body_->setRestitution(material.bounciness);
+    info_.frictionCombine = material.frictionCombine;
     UpdateMassProperties();
     if (inWorld_) world_->RigidBodyChanged(*this);
+}
+
+PhysicsMaterial RigidBody::Surface() const {
+    return parts_.empty() ? PhysicsMaterial{} : parts_.front()->Material();
 }
 
 // Cheaper contacts, and no compound bookkeeping for every new pair.
@@ -356,21 +340,15 @@ void RigidBody::ApplyPendingForces() {
     pendingForce_ = pendingImpulse_ = pendingTorque_ = pendingTorqueImpulse_ = pendingSpin_ = glm::vec3(0.0f);
 }
 
-void RigidBody::MatchRidersToSleep() {
-    // Riders sleep with their body, so a heap of resting pick-ups costs nothing per step.
-    const bool awake = body_->isActive();
-    const int state = awake ? DISABLE_DEACTIVATION : ISLAND_SLEEPING;
-    // A rider woken for this step is matched at the next, unless it is already.
-    bool matched = true;
-    for (Collider* rider : riders_) {
-        btRigidBody& riderBody = *rider->body_;
-        if (rider->info_.wokenForStep)
-            matched = matched && riderBody.getActivationState() == state;
-        else if (riderBody.getActivationState() != state)
-            riderBody.forceActivationState(state);
+void RigidBody::MatchCarriedTriggersToSleep() {
+    // Carried triggers sleep with their body, so a heap of resting pick-ups costs nothing per
+    // step. One woken for this step is matched at the next.
+    const int state = body_->isActive() ? DISABLE_DEACTIVATION : ISLAND_SLEEPING;
+    for (Collider* trigger : carriedTriggers_) {
+        btRigidBody& triggerBody = *trigger->body_;
+        if (!trigger->info_.wokenForStep && triggerBody.getActivationState() != state)
+            triggerBody.forceActivationState(state);
     }
-    ridersMatched_ = matched;
-    ridersMatchedAwake_ = awake;
 }
 
 void RigidBody::WriteBack() {
@@ -387,11 +365,11 @@ void RigidBody::Forget() {
     if (!world_) return;
     if (inWorld_) world_->RemoveRigidBody(*this);
     inWorld_ = false;
-    for (Collider* rider : riders_) {
-        world_->RemoveBody(rider->info_);
-        rider->mode_ = Collider::Mode::Out;
-        rider->attached_ = nullptr;
-        world_->ColliderLeft(*rider);
+    for (Collider* trigger : carriedTriggers_) {
+        world_->RemoveBody(trigger->info_);
+        trigger->mode_ = Collider::Mode::Out;
+        trigger->attached_ = nullptr;
+        world_->ColliderLeft(*trigger);
     }
     for (Collider* part : parts_) {
         part->mode_ = Collider::Mode::Out;

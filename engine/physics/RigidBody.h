@@ -4,13 +4,13 @@
 #include <memory>
 #include <vector>
 
-#include "engine/physics/BodyCompoundShape.h"
 #include "engine/physics/ForceMode.h"
 #include "engine/physics/PhysicsBodyInfo.h"
 #include "engine/physics/RigidBodyConstraints.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/TransformListener.h"
 
+class btCompoundShape;
 class btRigidBody;
 class Collider;
 class PhysicsWorld;
@@ -67,15 +67,15 @@ class RigidBody final : public Component, private TransformListener {
     Collider* PartAt(int index) const;
     void AddPart(Collider& part);
     void RemovePart(Collider& part);
-    void MovePart(const Collider& part);
-    void AddRider(Collider& rider);
-    // A rider was kept awake for a step.
-    void RiderWoken();
-    void RemoveRider(Collider& rider);
+    void AddCarriedTrigger(Collider& trigger);
+    void RemoveCarriedTrigger(Collider& trigger);
     void EnterWorld();
+    // Builds the compound afresh from the parts, as after a part moved within the body.
     void RebuildShape();
     // A lone collider at the body's origin is used as it is, not through the compound.
     bool UsesLonePart() const;
+    // One surface per body: its first solid collider's.
+    PhysicsMaterial Surface() const;
     void UpdateMassProperties();
     void ApplySettings();
     void RefreshColliders();
@@ -83,9 +83,7 @@ class RigidBody final : public Component, private TransformListener {
     // Steps of the world's loop, in order.
     void SyncMoved();
     void ApplyPendingForces();
-    // Whether the riders' sleep matches the body's, awake or not, as it did when last matched.
-    bool RidersMatch(bool awake) const { return ridersMatched_ && awake == ridersMatchedAwake_; }
-    void MatchRidersToSleep();
+    void MatchCarriedTriggersToSleep();
     void WriteBack();
     void Forget();
 
@@ -97,11 +95,11 @@ class RigidBody final : public Component, private TransformListener {
     RigidBodyConstraints constraints_ = RigidBodyConstraints::None;
 
     PhysicsWorld* world_ = nullptr;
-    std::unique_ptr<BodyCompoundShape> compound_;
+    std::unique_ptr<btCompoundShape> compound_;
     std::unique_ptr<btRigidBody> body_;
     PhysicsBodyInfo info_;
-    std::vector<Collider*> parts_;  // in compound child order
-    std::vector<Collider*> riders_;
+    std::vector<Collider*> parts_;            // in compound child order
+    std::vector<Collider*> carriedTriggers_;  // triggers with bodies of their own that follow this one
     // Kept between refreshes so that enabling a pooled body allocates nothing.
     std::vector<Collider*> refreshBuffer_;
     std::vector<float> partVolumes_;  // shares of the mass, in part order
@@ -116,8 +114,4 @@ class RigidBody final : public Component, private TransformListener {
     bool moveQueued_ = false;
     bool forcesQueued_ = false;
     bool listening_ = false;
-    // Whether the riders' sleep matched the body's, awake or not, when last matched; riders
-    // change state only through that match, when woken for a step, or when they join.
-    bool ridersMatched_ = false;
-    bool ridersMatchedAwake_ = false;
 };

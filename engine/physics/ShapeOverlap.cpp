@@ -116,7 +116,7 @@ btScalar SegmentToBoxDistance2(const btVector3& p, const btVector3& d, const btV
     btScalar best = BT_LARGE_FLOAT;
     for (int k = 0; k + 1 < count; ++k) {
         const btScalar from = cuts[static_cast<std::size_t>(k)];
-        const btScalar to = cuts[static_cast<std::size_t>(k + 1)];
+        const btScalar to = cuts[static_cast<std::size_t>(k) + 1];
         const btScalar middle = (from + to) / 2;
         // On this piece each axis is below, inside or above its slab throughout.
         btScalar a2 = 0, a1 = 0, a0 = 0;

@@ -40,15 +40,9 @@ bool TriggerTracker::KeepIfTracked(Collider& a, Collider& b) {
 }
 
 void TriggerTracker::SortScanned() {
-    const auto sameKey = [](const Pair& x, const Pair& y) { return x.key == y.key; };
-    if (std::equal(scanned_.begin(), scanned_.end(), lastReports_.begin(), lastReports_.end(), sameKey)) {
-        scanned_.assign(lastSorted_.begin(), lastSorted_.end());
-        return;
-    }
-    lastReports_.assign(scanned_.begin(), scanned_.end());
     std::sort(scanned_.begin(), scanned_.end(), [](const Pair& x, const Pair& y) { return x.key < y.key; });
+    const auto sameKey = [](const Pair& x, const Pair& y) { return x.key == y.key; };
     scanned_.erase(std::unique(scanned_.begin(), scanned_.end(), sameKey), scanned_.end());
-    lastSorted_.assign(scanned_.begin(), scanned_.end());
 }
 
 void TriggerTracker::Diff() {
@@ -81,7 +75,8 @@ bool TriggerTracker::Heard(const Collider& collider, TriggerEvents events) {
 }
 
 RigidBody* TriggerTracker::BodyOf(const Collider& collider) {
-    // In the world a collider keeps the body it rides or is a part of (none while static).
+    // In the world a collider keeps the body that carries it or that it is a part of (none while
+    // static).
     return collider.InWorld() ? collider.attached_ : collider.AttachedRigidbody();
 }
 

@@ -38,7 +38,7 @@ class TriggerTracker {
     void ForgetCollider(const Collider& collider);
     std::size_t PairCount() const { return current_.size(); }
     // Whether a component hears the collider's events of these kinds: one on its own object
-    // or on the object of the rigid body it rides.
+    // or on the object of the rigid body that carries it or that it is a part of.
     static bool Heard(const Collider& collider, TriggerEvents events);
 
   private:
@@ -68,10 +68,6 @@ class TriggerTracker {
 
     std::vector<Pair> current_;  // sorted by key
     std::vector<Pair> scanned_;
-    // The last step's reports in the order they came, and sorted: the dispatcher visits pairs
-    // in a stable order, so a step that reports the same pairs the same way needs no sort.
-    std::vector<Pair> lastReports_;
-    std::vector<Pair> lastSorted_;
     std::vector<Event> pendingExits_;
     std::vector<Event> events_;
     std::size_t sent_ = 0;  // events_ whose delivery has begun

@@ -1,6 +1,7 @@
 #include "engine/platform/AnalyticsClient.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -29,13 +30,28 @@ std::string UtcStamp(std::chrono::system_clock::time_point time) {
 
 // One write() of the whole line with O_APPEND: a crash leaves the file with or without the line,
 // never half of it, and earlier lines are never rewritten.
+// O_NOFOLLOW: a link put in its place must not make the game append to whatever it points at;
+// O_NONBLOCK: a pipe there with no reader must not stall the game.
+int OpenForAppending(const std::filesystem::path& file) {
+    return ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
+}
+
 void AppendLine(const std::filesystem::path& file, const std::string& line) {
-    int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+    int fd = OpenForAppending(file);
     if (fd < 0 && errno == ENOENT && file.has_parent_path()) {
         FileAccess::EnsureFolder(file.parent_path());
-        fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0644);
+        fd = OpenForAppending(file);
     }
     if (fd < 0) throw FileError::FromErrno(file, "open for appending", errno);
+    struct stat info {};
+    const bool checked = ::fstat(fd, &info) == 0;
+    const int checkError = errno;
+    if (!checked || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        if (!checked) throw FileError::FromErrno(file, "check", checkError);
+        throw FileError(
+            file, "cannot append: " + std::string(FileAccess::KindOf(info.st_mode)) + ", not a regular file");
+    }
     ssize_t written;
     do written = ::write(fd, line.data(), line.size());
     while (written < 0 && errno == EINTR);

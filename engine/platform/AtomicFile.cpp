@@ -13,8 +13,8 @@
 namespace AtomicFile {
 
 void Write(const std::filesystem::path& path, std::string_view text, Durability durability,
-           const BeforeRename& beforeRename) {
-    AtomicFileTarget(path).Write(text, durability, beforeRename);
+           const OnStep& onStep) {
+    AtomicFileTarget(path).Write(text, durability, onStep);
 }
 
 bool IsTempName(std::string_view fileName) {

@@ -16,14 +16,25 @@ enum class Durability {
     SurvivesPowerLoss,
 };
 
-// Called with the fully written temporary file just before it is renamed into place.
-// Tests throw from it to play a crash at the worst moment.
-using BeforeRename = std::function<void(const std::filesystem::path& tempFile)>;
+// The moments of a write at which a crash leaves a different state on disk: just before and
+// just after each flush and the rename (the flushes only when the durability asks for them).
+enum class Step {
+    BeforeFlush,
+    AfterFlush,
+    BeforeRename,
+    AfterRename,
+    BeforeFolderFlush,
+    AfterFolderFlush,
+};
+
+// Called at each step with the temporary file (renamed into place from AfterRename on). Tests
+// throw from it, or end the process, to play a crash at the worst moment.
+using OnStep = std::function<void(Step step, const std::filesystem::path& tempFile)>;
 
 // The folder must exist. Throws FileError; on any failure the old file is untouched and the
 // temporary file is removed.
 void Write(const std::filesystem::path& path, std::string_view text,
-           Durability durability = Durability::SurvivesPowerLoss, const BeforeRename& beforeRename = {});
+           Durability durability = Durability::SurvivesPowerLoss, const OnStep& onStep = {});
 
 // What marks a temporary file's name: ".<name>.tmp-<pid>-<n>".
 inline constexpr std::string_view kTempMarker = ".tmp-";

@@ -100,17 +100,29 @@ int AtomicFileTarget::CreateTemp() {
 }
 
 void AtomicFileTarget::Write(std::string_view text, AtomicFile::Durability durability,
-                             const AtomicFile::BeforeRename& beforeRename) {
+                             const AtomicFile::OnStep& onStep) {
+    using AtomicFile::Step;
+    const auto step = [&](Step at) {
+        if (onStep) onStep(at, std::filesystem::path(tempPath_));
+    };
     OpenFile file(CreateTemp());
     TempFile temp(tempPath_.c_str());
     WriteAll(file.Fd(), text, tempPath_.c_str());
     const bool flush = durability == AtomicFile::Durability::SurvivesPowerLoss;
-    if (flush && ::fsync(file.Fd()) != 0) throw FileError::FromErrno(tempPath_, "flush", errno);
+    if (flush) {
+        step(Step::BeforeFlush);
+        if (::fsync(file.Fd()) != 0) throw FileError::FromErrno(tempPath_, "flush", errno);
+        step(Step::AfterFlush);
+    }
     if (file.Close() != 0) throw FileError::FromErrno(tempPath_, "close", errno);
-    if (beforeRename) beforeRename(std::filesystem::path(tempPath_));
+    step(Step::BeforeRename);
     if (::rename(tempPath_.c_str(), path_.c_str()) != 0) throw FileError::FromErrno(path_, "replace", errno);
     temp.Commit();
     NoteStorageChanged();
+    step(Step::AfterRename);
     // The rename itself lives in the folder: flush it too, or a power cut may undo it.
-    if (flush) SyncFolder(folder_);
+    if (!flush) return;
+    step(Step::BeforeFolderFlush);
+    SyncFolder(folder_);
+    step(Step::AfterFolderFlush);
 }

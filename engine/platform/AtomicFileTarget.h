@@ -18,7 +18,7 @@ class AtomicFileTarget {
     // As AtomicFile::Write: the folder must exist; throws FileError and leaves the old file
     // untouched on any failure.
     void Write(std::string_view text, AtomicFile::Durability durability,
-               const AtomicFile::BeforeRename& beforeRename = {});
+               const AtomicFile::OnStep& onStep = {});
 
   private:
     // Sets tempPath_ to a fresh temporary name and opens it.

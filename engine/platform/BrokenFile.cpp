@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/BrowserStorage.h"
 #include "engine/platform/FileError.h"
 
@@ -34,15 +35,29 @@ bool Taken(const std::filesystem::path& path) {
         throw FileError(path, "cannot check: " + error.message());
     return exists;
 }
+
+// A name beside the file that nothing has yet.
+std::filesystem::path FreeName(const std::filesystem::path& file, std::string_view why,
+                               std::chrono::system_clock::time_point now) {
+    const std::string base = file.filename().string() + "." + NamePart(why) + "-" + LocalStamp(now);
+    std::filesystem::path target = file.parent_path() / base;
+    for (int n = 2; Taken(target); ++n) target = file.parent_path() / (base + "-" + std::to_string(n));
+    return target;
+}
 }  // namespace
 
 namespace BrokenFile {
 
+std::filesystem::path CopyAside(const std::filesystem::path& file, std::string_view text,
+                                std::string_view why, std::chrono::system_clock::time_point now) {
+    std::filesystem::path target = FreeName(file, why, now);
+    AtomicFile::Write(target, text, AtomicFile::Durability::SurvivesPowerLoss);
+    return target;
+}
+
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view why,
                                 std::chrono::system_clock::time_point now) {
-    const std::string base = file.filename().string() + "." + NamePart(why) + "-" + LocalStamp(now);
-    std::filesystem::path target = file.parent_path() / base;
-    for (int n = 2; Taken(target); ++n) target = file.parent_path() / (base + "-" + std::to_string(n));
+    std::filesystem::path target = FreeName(file, why, now);
     if (std::rename(file.c_str(), target.c_str()) != 0) throw FileError::FromErrno(file, "move aside", errno);
     NoteStorageChanged();
     return target;

@@ -9,4 +9,9 @@
 namespace BrokenFile {
 std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_view why,
                                 std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
-}
+// Keeps `text`, the file's content, under the name MoveAside would give it, leaving the file in
+// place to be mended; the copy is written whole (AtomicFile). Throws FileError.
+std::filesystem::path CopyAside(const std::filesystem::path& file, std::string_view text,
+                                std::string_view why,
+                                std::chrono::system_clock::time_point now = std::chrono::system_clock::now());
+}  // namespace BrokenFile

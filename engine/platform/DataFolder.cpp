@@ -80,7 +80,7 @@ std::filesystem::path DataFolder::Beside(std::string_view suffix) const {
 bool DataFolder::Exists(std::string_view fileName) const {
     const std::filesystem::path path = PathOf(fileName);
     struct stat info {};
-    if (::stat(path.c_str(), &info) == 0) return S_ISREG(info.st_mode);
+    if (::stat(path.c_str(), &info) == 0) return true;
     // Only "not there" means absent: a file we may not read must not look missing, or the game
     // would write a fresh default over it.
     if (errno == ENOENT || errno == ENOTDIR) return false;

@@ -36,6 +36,8 @@ class DataFolder {
     // ".prefs.json", ".../pizza-rider.prefs.json".
     std::filesystem::path Beside(std::string_view suffix) const;
 
+    // Whether anything is there under that name, a regular file or not: a folder or a pipe in a
+    // save file's place counts, so that reading it fails and it is set aside, not written over.
     bool Exists(std::string_view fileName) const;
     // Throws FileError, also for a file larger than kLargestFile.
     std::string ReadAllText(std::string_view fileName) const;

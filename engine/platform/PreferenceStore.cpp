@@ -1,5 +1,6 @@
 #include "engine/platform/PreferenceStore.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <limits>
@@ -64,6 +65,10 @@ std::int32_t IntFromJson(const Json& json, const std::string& key) {
     if (json.is_number_integer() && !json.is_number_unsigned() && json.get<std::int64_t>() >= kMin &&
         json.get<std::int64_t>() <= kMax)
         return static_cast<std::int32_t>(json.get<std::int64_t>());
+    // A whole number written as 4.0 (a tool that holds every number as a double) means 4.
+    if (json.is_number_float() && json.get<double>() >= kMin && json.get<double>() <= kMax &&
+        std::trunc(json.get<double>()) == json.get<double>())
+        return static_cast<std::int32_t>(json.get<double>());
     throw Unreadable("int \"" + key + "\" is not a 32-bit integer: " + Shown(json));
 }
 
@@ -99,6 +104,8 @@ PreferenceStore::~PreferenceStore() {
     } catch (const FileError& error) {
         if (log_) log_("Preferences could not be written on closing: " + std::string(error.what()));
     }
+    // Its writes refer to the store.
+    if (writer_) writer_->Drain();
 }
 
 template <class T>
@@ -142,14 +149,88 @@ void PreferenceStore::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
 
+namespace {
+// A number as a double, which holds every int and float exactly; 0 for a string.
+double NumberIn(const PreferenceText::Value& value) {
+    if (const auto* number = std::get_if<std::int32_t>(&value)) return *number;
+    if (const auto* number = std::get_if<float>(&value)) return *number;
+    return 0.0;
+}
+
+void TakeOff(double change, PreferenceText::Value& value) {
+    if (auto* number = std::get_if<std::int32_t>(&value))
+        *number = static_cast<std::int32_t>(static_cast<double>(*number) - change);
+    else if (auto* number = std::get_if<float>(&value))
+        *number = static_cast<float>(static_cast<double>(*number) - change);
+}
+}  // namespace
+
 void PreferenceStore::Set(std::string_view key, Value value) {
+    Change(key, std::move(value));
+    unwritten_ = true;
+    if (WriteIsDue()) Save();
+}
+
+void PreferenceStore::Change(std::string_view key, Value value) {
+    const std::lock_guard lock(mutex_);
     const auto it = values_.find(key);
+    const double before = it == values_.end() ? 0.0 : NumberIn(it->second);
+    const double after = NumberIn(value);
+    if (openGroup_ && before != after) {
+        Changes& changes = unsettled_.back().changes;
+        const auto change = changes.find(key);
+        if (change == changes.end())
+            changes.emplace(std::string(key), after - before);
+        else
+            change->second += after - before;
+    }
     if (it == values_.end())
         values_.emplace(std::string(key), std::move(value));
     else
         it->second = std::move(value);
-    unwritten_ = true;
-    if (WriteIsDue()) Save();
+}
+
+PreferenceStore::GroupId PreferenceStore::OpenGroup() {
+    if (openGroup_) throw std::logic_error("PreferenceStore: a group is open already");
+    const std::lock_guard lock(mutex_);
+    openGroup_ = nextGroup_++;
+    unsettled_.push_back({*openGroup_, {}});
+    return *openGroup_;
+}
+
+void PreferenceStore::CloseGroup() {
+    openGroup_.reset();
+}
+
+std::string PreferenceStore::GroupText(GroupId group) const {
+    return TextLeavingOut(group);
+}
+
+void PreferenceStore::Settle(GroupId group, bool saved) {
+    const std::lock_guard lock(mutex_);
+    const auto it = std::find_if(unsettled_.begin(), unsettled_.end(),
+                                 [group](const Group& candidate) { return candidate.id == group; });
+    if (it == unsettled_.end()) return;
+    if (!saved)
+        for (const auto& [key, change] : it->changes) unsaved_[key] += change;
+    unsettled_.erase(it);
+}
+
+std::string PreferenceStore::TextLeavingOut(std::optional<GroupId> kept) const {
+    PreferenceText::Values onDisk;
+    {
+        // Held for the copy only: the game's thread waits for it on every Set.
+        const std::lock_guard lock(mutex_);
+        onDisk = values_;
+        const auto leaveOut = [&onDisk](const Changes& changes) {
+            for (const auto& [key, change] : changes)
+                if (const auto it = onDisk.find(key); it != onDisk.end()) TakeOff(change, it->second);
+        };
+        for (const Group& group : unsettled_)
+            if (group.id != kept) leaveOut(group.changes);
+        leaveOut(unsaved_);
+    }
+    return PreferenceText::Write(onDisk);
 }
 
 void PreferenceStore::WriteIfDue() {
@@ -195,8 +276,30 @@ void PreferenceStore::Reset(std::string_view reason) {
     MoveAside(reason);
 }
 
+void PreferenceStore::ResetKeys(const std::vector<std::string>& keys, std::string_view reason) {
+    for (const std::string& key : keys) values_.erase(key);
+    const std::string what = "Preferences file " + file_.string() + " holds values the game cannot use (" +
+                             std::string(reason) + "); ";
+    try {
+        const auto copy = BrokenFile::CopyAside(file_, FileAccess::Read(file_, kLargestFile), "broken");
+        unwritten_ = true;
+        Save();
+        if (log_)
+            log_(what + "copied to " + copy.filename().string() +
+                 "; those values start from their defaults, the others are kept.");
+    } catch (const FileError& error) {
+        keptInPlace_ = error.what();
+        if (log_)
+            log_(what + "it cannot be copied aside or written (" + keptInPlace_ +
+                 "); those values start from their defaults, the file is left as it is.");
+    }
+}
+
 void PreferenceStore::MoveAside(std::string_view reason) {
-    values_.clear();
+    {
+        const std::lock_guard lock(mutex_);
+        values_.clear();
+    }
     const std::string what =
         "Preferences file " + file_.string() + " could not be used (" + std::string(reason) + "); ";
     try {
@@ -220,16 +323,23 @@ void PreferenceStore::Save() {
     if (!keptInPlace_.empty())
         throw FileError(
             file_, "not written: the file there could not be used or moved aside (" + keptInPlace_ + ")");
-    PreferenceText::Write(values_, text_);
+    if (writer_)
+        writer_->Submit(FileWriter::Store::Preferences, [this] { WriteFile(); });
+    else
+        WriteFile();
+    unwritten_ = false;
+    lastWrite_ = Clock::now();
+}
+
+void PreferenceStore::WriteFile() {
+    const std::string text = TextLeavingOut(std::nullopt);
     try {
-        target_.Write(text_, durability_);
+        target_.Write(text, durability_);
     } catch (const FileError& error) {
         // The folder is made by the first write and again should it vanish, rather than looked
         // for on every write.
         if (error.ErrorNumber() != ENOENT || !file_.has_parent_path()) throw;
         FileAccess::EnsureFolder(file_.parent_path());
-        target_.Write(text_, durability_);
+        target_.Write(text, durability_);
     }
-    unwritten_ = false;
-    lastWrite_ = Clock::now();
 }

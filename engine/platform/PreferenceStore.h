@@ -2,12 +2,15 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/AtomicFileTarget.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/LogSink.h"
 #include "engine/platform/PreferenceText.h"
 
@@ -20,8 +23,16 @@ class DataFolder;
 // for bit.
 // A file that cannot be read or understood is moved aside (one log line) and the store starts
 // empty; if it cannot even be moved, it is left alone and every Set fails rather than replace it.
-// Strings are UTF-8; bytes that are not are stored as U+FFFD. Setting a key that is already
-// there allocates nothing once the first write has sized the text buffer.
+// Strings are UTF-8; bytes that are not are stored as U+FFFD.
+//
+// The file is written at once on the caller's thread, or by a FileWriter (WriteThrough); then
+// the text is made when the writer comes to it, from the values of that moment.
+//
+// Changes can be grouped with the save files that go with them (a purchase: the balance and
+// the record of what was bought). A number a group changed reaches the file only with that group
+// (GroupText, for a WriteJournal that writes both) and is left out of every other write until
+// the group is settled; a group that could not be saved stays left out: the file keeps the number
+// as it was before the group, plus whatever else changed it since.
 class PreferenceStore {
   public:
     static constexpr std::string_view kFileSuffix = ".prefs.json";
@@ -40,7 +51,8 @@ class PreferenceStore {
     // The store of a data folder lives beside it, never inside it (the folder holds saves only);
     // it writes with the game's delay.
     static PreferenceStore BesideDataFolder(const DataFolder& folder, LogSink log);
-    // Writes what is still unwritten; a failure is logged, as nobody is left to hear it.
+    // Writes what is still unwritten, and waits for the writer to finish with the store; a
+    // failure is logged, as nobody is left to hear it.
     ~PreferenceStore();
     PreferenceStore(const PreferenceStore&) = delete;
     PreferenceStore& operator=(const PreferenceStore&) = delete;
@@ -51,8 +63,8 @@ class PreferenceStore {
     float GetFloat(std::string_view key, float defaultValue) const;
     std::string GetString(std::string_view key, std::string_view defaultValue) const;
     // Stores the value (replacing a value of another type under that key) and writes the file
-    // when it is due. Throws FileError if the write fails; the value is kept and reaches the file
-    // with the next write that succeeds.
+    // when it is due. Throws FileError if the write fails (when written at once); the value is
+    // kept and reaches the file with the next write that succeeds.
     void SetInt(std::string_view key, std::int32_t value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
@@ -63,10 +75,28 @@ class PreferenceStore {
     void Flush();
     bool HasUnwrittenValues() const { return unwritten_; }
 
+    // From now on the file is written by `writer`, which must outlive the store.
+    void WriteThrough(FileWriter& writer) { writer_ = &writer; }
+
+    // Opens a group: the changes of numbers until CloseGroup belong to it. One at a time.
+    using GroupId = int;
+    GroupId OpenGroup();
+    void CloseGroup();
+    // The file's text with that group's changes in (and those of other unsettled groups out).
+    std::string GroupText(GroupId group) const;
+    // The group was written with its save files, or could not be: its changes go into every
+    // later write, or stay out of them.
+    void Settle(GroupId group, bool saved);
+
     const std::filesystem::path& File() const { return file_; }
     // Gives up the stored values as unusable: the file is moved aside as a broken one would be
     // (one log line with the reason) and the store starts empty.
     void Reset(std::string_view reason);
+    // Gives up the values of these keys only: the file is copied aside as a broken one would be
+    // named (one log line with the reason), the keys are removed and the rest is written back at
+    // once. If the copy cannot be made, the keys are gone for this run and the file is left as
+    // it is, written over by nothing.
+    void ResetKeys(const std::vector<std::string>& keys, std::string_view reason);
 
     using Value = PreferenceText::Value;
     // The stored value with its type, for tools that list preferences; none when absent.
@@ -76,9 +106,15 @@ class PreferenceStore {
     template <class T>
     const T* Find(std::string_view key) const;
     void Set(std::string_view key, Value value);
+    // Changes the value, counting the change to the open group.
+    void Change(std::string_view key, Value value);
     void Load();
     void MoveAside(std::string_view reason);
     void Save();
+    // Writes the file's text as it should be on disk now (see GroupText); on the writer's thread
+    // when there is one.
+    void WriteFile();
+    std::string TextLeavingOut(std::optional<GroupId> kept) const;
     bool WriteIsDue() const { return !lastWrite_ || Clock::now() - *lastWrite_ >= writeDelay_; }
 
     std::filesystem::path file_;
@@ -89,8 +125,20 @@ class PreferenceStore {
     std::optional<Clock::time_point> lastWrite_;  // none before the first write
     bool unwritten_ = false;
     PreferenceText::Values values_;
-    // The file's text, kept between writes for its capacity.
-    std::string text_;
+    FileWriter* writer_ = nullptr;
+    // How much each number changed within a group.
+    using Changes = std::map<std::string, double, std::less<>>;
+    struct Group {
+        GroupId id;
+        Changes changes;
+    };
+    std::optional<GroupId> openGroup_;
+    GroupId nextGroup_ = 0;
+    // Guards what the writer's thread reads: the values (which only the owner's thread changes,
+    // so that thread reads them without it), the groups and what was left unsaved.
+    mutable std::mutex mutex_;
+    std::vector<Group> unsettled_;
+    Changes unsaved_;
     // Why the file there was left in place; writes are refused while it is set.
     std::string keptInPlace_;
 };

@@ -19,6 +19,11 @@ class MeshRenderer : public Component {
     std::shared_ptr<const Material> SharedMaterial() const;
     void SetSharedMaterial(std::shared_ptr<const Material> material);
 
+    // Multiplies every material's alpha: below 1 the mesh draws see-through, as when it stands
+    // between the camera and what the player must see. The materials stay shared and untouched.
+    float Opacity() const { return opacity_; }
+    void SetOpacity(float opacity) { opacity_ = opacity; }
+
     bool CastShadows() const { return castShadows_; }
     void SetCastShadows(bool cast) { castShadows_ = cast; }
 
@@ -30,6 +35,7 @@ class MeshRenderer : public Component {
 
   private:
     Materials materials_;
+    float opacity_ = 1.0f;
     bool castShadows_ = true;
     mutable MeshFilter* filter_ = nullptr;  // found on first use; components are never removed
 };

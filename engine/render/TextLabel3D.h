@@ -24,6 +24,10 @@ class TextLabel3D : public Component {
     void SetFontSize(float size) { fontSize_ = size; }
     LineAlignment Alignment() const { return alignment_; }
     void SetAlignment(LineAlignment alignment) { alignment_ = alignment; }
+    // Above 0, lines also break between words to stay within this width (world units before
+    // the object's scale).
+    float WrapWidth() const { return wrapWidth_; }
+    void SetWrapWidth(float width) { wrapWidth_ = width; }
     bool Bold() const { return bold_; }
     void SetBold(bool bold) { bold_ = bold; }
     int SortingOrder() const { return sortingOrder_; }
@@ -36,6 +40,7 @@ class TextLabel3D : public Component {
     std::string text_;
     glm::vec4 color_{1.0f};
     float fontSize_ = 1.0f;
+    float wrapWidth_ = 0.0f;
     LineAlignment alignment_ = LineAlignment::Center;
     bool bold_ = false;
     int sortingOrder_ = 0;

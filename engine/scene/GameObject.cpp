@@ -24,7 +24,6 @@ void GameObject::AdoptComponent(std::unique_ptr<Component> component, TriggerEve
     Component& c = *component;
     c.triggerEvents_ = handled;
     CountTriggerHandlers(handled, 1);
-    if (handled != TriggerEvents::None) ++scene_->triggerHandlersAdded_;
     components_.push_back(std::move(component));
     c.Attach(*this);
 }

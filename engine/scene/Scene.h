@@ -42,10 +42,6 @@ class Scene {
     // The scene's one random generator: same seed, inputs and content give the same run.
     Random& GetRandom() { return random_; }
 
-    // Counts the components with trigger handlers ever added: an overlap found unheard stays
-    // so until this changes.
-    std::uint32_t TriggerHandlersAdded() const { return triggerHandlersAdded_; }
-
     // Called once per frame between the physics catch-up and the frame ticks.
     void SetInputSampler(std::function<void()> sampler) { inputSampler_ = std::move(sampler); }
 
@@ -92,7 +88,6 @@ class Scene {
     std::vector<Component*> ticks_[kTickListCount];
     bool tickListDirty_[kTickListCount] = {};
     std::vector<Component*> pendingStarts_;
-    std::uint32_t triggerHandlersAdded_ = 0;
     std::vector<GameObject*> destroyQueue_;
     std::vector<std::unique_ptr<Component>> removedComponents_;
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -1,9 +1,12 @@
 #include "game/core/DataManager.h"
 
 #include <cerrno>
+#include <stdexcept>
 #include <utility>
 
+#include "engine/platform/AtomicFile.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/platform/FileAccess.h"
 #include "engine/platform/FileError.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/scene/Scene.h"
@@ -27,19 +30,78 @@ std::string InWords(const FileError& error) {
 }
 }  // namespace
 
+DataManager::DataManager(DataFolder& folder, PreferenceStore& preferences, FileWriter& writer,
+                         const ::GameSettings& gameSettings)
+    : Component(Ticks::Late),
+      folder_(folder),
+      preferences_(preferences),
+      writer_(writer),
+      gameSettings_(gameSettings),
+      journal_(folder.Beside(WriteJournal::kFileSuffix)),
+      preferenceFile_(preferences.File().native()) {}
+
 void DataManager::Initialize() {
     folder_.RemoveLeftovers();
-    if (const std::optional<std::string> problem = PreferenceCheck::Problem(preferences_))
-        preferences_.Reset(*problem);
+    const std::vector<PreferenceCheck::KeyProblem> problems = PreferenceCheck::Problems(preferences_);
+    if (problems.empty()) return;
+    std::vector<std::string> keys;
+    std::string why;
+    for (const PreferenceCheck::KeyProblem& problem : problems) {
+        keys.push_back(problem.key);
+        why += (why.empty() ? "" : "; ") + problem.problem;
+    }
+    preferences_.ResetKeys(keys, why);
 }
 
 void DataManager::LateUpdate() {
     WriteHeldBackPreferences(std::exchange(savedThisFrame_, false));
+    CollectOutcomes();
+}
+
+void DataManager::FlushAll() {
+    WriteHeldBackPreferences(true);
+    writer_.Drain();
+    CollectOutcomes();
+}
+
+void DataManager::BeginPurchase() {
+    if (purchase_) throw std::logic_error("DataManager: a purchase began inside another");
+    purchase_ = OpenPurchase{preferences_.OpenGroup(), {}};
+}
+
+void DataManager::EndPurchase() {
+    preferences_.CloseGroup();
+    OpenPurchase purchase = std::move(*purchase_);
+    purchase_.reset();
+    if (purchase.saveFiles.empty()) {
+        // Nothing to save with it: its preference changes are written as any others.
+        preferences_.Settle(purchase.preferenceGroup, true);
+        return;
+    }
+    FileWriter::Files files;
+    for (const WriteJournal::File& file : purchase.saveFiles) files.push_back(file.path.native());
+    files.push_back(preferenceFile_);
+    // By value but for the store, which waits for the writer before it goes.
+    writer_.Submit(Store::SaveFiles, [&preferences = preferences_, root = folder_.Root(), journal = journal_,
+                                      onStep = onPurchaseStep_, purchase = std::move(purchase)]() mutable {
+        purchase.saveFiles.push_back({preferences.File(), preferences.GroupText(purchase.preferenceGroup),
+                                      AtomicFile::Durability::SurvivesCrash});
+        FileAccess::EnsureFolder(root);
+        const WriteJournal::Result result = journal.Write(purchase.saveFiles, onStep);
+        // The record on disk: the balance that paid for it is written with it, or by the journal.
+        preferences.Settle(purchase.preferenceGroup, result.placed > 0);
+        if (!result.error) return;
+        // Finished now, or set aside: a journal left for the next start would bring back this
+        // balance over the coins written after it.
+        if (result.placed > 0) journal.Recover();
+        throw *result.error;
+    }, std::move(files));
+    CollectOutcomes();
 }
 
 void DataManager::WriteHeldBackPreferences(bool now) {
     if (!preferences_.HasUnwrittenValues()) return;
-    Saving(Store::Preferences, [&] {
+    Saving({&preferenceFile_, 1}, [&] {
         if (now)
             preferences_.Flush();
         else
@@ -48,22 +110,43 @@ void DataManager::WriteHeldBackPreferences(bool now) {
 }
 
 const std::optional<std::string>& DataManager::SaveProblem() const {
-    return saveProblems_[0] ? saveProblems_[0] : saveProblems_[1];
+    return saveProblem_;
 }
 
 template <class Write>
-void DataManager::Saving(Store store, const Write& write) {
-    std::optional<std::string>& problem = saveProblems_[static_cast<int>(store)];
+void DataManager::Saving(std::span<const std::string> files, const Write& write) {
     try {
         write();
-        problem.reset();
     } catch (const FileError& error) {
-        problem = InWords(error);
-        if (saveFailureLogged_) return;
-        saveFailureLogged_ = true;
-        scene().GetLog().Write("Progress cannot be saved: " + *problem + " (" + error.what() +
-                               "). The game goes on; what changes from now on may be lost when it closes.");
+        Note(files, &error);
     }
+    CollectOutcomes();
+}
+
+void DataManager::CollectOutcomes() {
+    writer_.TakeOutcomes(outcomes_);
+    for (const FileWriter::Outcome& outcome : outcomes_) {
+        const std::span<const std::string> files =
+            outcome.store == Store::Preferences ? std::span(&preferenceFile_, 1) : std::span(outcome.files);
+        Note(files, outcome.error ? &*outcome.error : nullptr);
+    }
+}
+
+void DataManager::Note(std::span<const std::string> files, const FileError* error) {
+    if (!error) {
+        for (const std::string& file : files)
+            if (const auto failed = failedFiles_.find(file); failed != failedFiles_.end()) failedFiles_.erase(failed);
+        if (failedFiles_.empty()) saveProblem_.reset();
+        else if (!saveProblem_) saveProblem_ = failedFiles_.begin()->second;
+        return;
+    }
+    const std::string problem = InWords(*error);
+    for (const std::string& file : files) failedFiles_.insert_or_assign(file, problem);
+    saveProblem_ = problem;
+    if (saveFailureLogged_) return;
+    saveFailureLogged_ = true;
+    scene().GetLog().Write("Progress cannot be saved: " + problem + " (" + error->what() +
+                           "). The game goes on; what changes from now on may be lost when it closes.");
 }
 
 int DataManager::GetData(std::string_view key, int defaultValue) const {
@@ -79,15 +162,15 @@ float DataManager::GetData(std::string_view key, float defaultValue) const {
 }
 
 void DataManager::SetData(std::string_view key, int value) {
-    Saving(Store::Preferences, [&] { preferences_.SetInt(key, value); });
+    Saving({&preferenceFile_, 1}, [&] { preferences_.SetInt(key, value); });
 }
 
 void DataManager::SetData(std::string_view key, std::string_view value) {
-    Saving(Store::Preferences, [&] { preferences_.SetString(key, value); });
+    Saving({&preferenceFile_, 1}, [&] { preferences_.SetString(key, value); });
 }
 
 void DataManager::SetData(std::string_view key, float value) {
-    Saving(Store::Preferences, [&] { preferences_.SetFloat(key, value); });
+    Saving({&preferenceFile_, 1}, [&] { preferences_.SetFloat(key, value); });
 }
 
 bool DataManager::CheckFileExists(const std::string& path) const {
@@ -104,8 +187,19 @@ std::string DataManager::ReadFromJson(const std::string& path) const {
 
 void DataManager::WriteToJson(const std::string& path, std::string_view json) {
     WriteHeldBackPreferences(true);
-    Saving(Store::SaveFiles, [&] { folder_.WriteAllText(FileNameOf(path), json); });
     savedThisFrame_ = true;
+    Saving({&path, 1}, [&] {
+        WriteJournal::File file{folder_.PathOf(FileNameOf(path)), std::string(json)};
+        if (purchase_) {
+            purchase_->saveFiles.push_back(std::move(file));
+            return;
+        }
+        FileWriter::Files files{file.path.native()};
+        writer_.Submit(Store::SaveFiles, [root = folder_.Root(), file = std::move(file)] {
+            FileAccess::EnsureFolder(root);
+            AtomicFile::Write(file.path, file.text, file.durability);
+        }, std::move(files));
+    });
 }
 
 void DataManager::DeleteAllData() {

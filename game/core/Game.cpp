@@ -2,9 +2,6 @@
 
 #include "game/core/GameLayers.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/math/Rotation.h"
 #include "engine/nav/NavMeshWorld.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -14,12 +11,14 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioSetup.h"
 #include "game/camera/CameraFollower.h"
+#include "game/camera/SightLineFader.h"
 #include "game/core/AudioDeviceClock.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/GamePrefabs.h"
 #include "game/core/LevelManager.h"
 #include "game/core/PoolManager.h"
+#include "game/data/ContentFile.h"
 #include "game/data/SettingsLoader.h"
 #include "game/economy/EconomyManager.h"
 #include "game/player/MotorcycleIcons.h"
@@ -43,27 +42,26 @@ namespace {
 // How many copies the pool adds when a request finds none idle.
 constexpr int kPoolExtendSize = 5;
 
-std::optional<std::string> ReadText(const std::filesystem::path& file) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return std::nullopt;
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return text.str();
-}
-
 void Append(std::vector<JsonFault>& faults, std::vector<JsonFault> more) {
     for (JsonFault& fault : more) faults.push_back(std::move(fault));
 }
 
-// Every template the settings name must have a builder.
+// Every template the settings name must have a builder, whose copies carry the entry's id: the
+// game asks the pool by id, and a copy of another id would be handed out for the wrong thing.
 std::vector<JsonFault> CheckTemplates(const GamePrefabsData& prefabs, const PrefabFactory& templates,
                                       const std::string& fileName) {
     std::vector<JsonFault> faults;
     for (std::size_t i = 0; i < prefabs.PrefabDataList.size(); ++i) {
-        const std::string& name = prefabs.PrefabDataList[i].prefab;
-        if (templates.Find(name)) continue;
-        const std::string path = "gamePrefabsData.PrefabDataList[" + std::to_string(i) + "].prefab";
-        faults.push_back({path, fileName + ": " + path + ": no template named \"" + name + "\""});
+        const PrefabData& entry = prefabs.PrefabDataList[i];
+        const std::string path = "gamePrefabsData.PrefabDataList[" + std::to_string(i) + "]";
+        const std::optional<int> id = templates.IdOf(entry.prefab);
+        if (!id)
+            faults.push_back({path + ".prefab", fileName + ": " + path + ".prefab: no template named \"" +
+                                                    entry.prefab + "\""});
+        else if (*id != entry.id)
+            faults.push_back({path + ".id", fileName + ": " + path + ".id: the template \"" + entry.prefab +
+                                                "\" builds objects of id " + std::to_string(*id) +
+                                                ", found " + std::to_string(entry.id)});
     }
     return faults;
 }
@@ -74,10 +72,10 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     const std::filesystem::path townFile =
         options.townFile.empty() ? options.contentFolder / "town.json" : options.townFile;
     const std::filesystem::path settingsFile = options.contentFolder / "settings.json";
-    const std::optional<std::string> townText = ReadText(townFile);
-    if (!townText) return {nullptr, {{"", townFile.string() + ": cannot be read"}}};
+    ContentText townText = ReadContentFile(townFile);
+    if (townText.fault) return {nullptr, {std::move(*townText.fault)}};
 
-    TownLayoutRead town = ReadTownLayout(*townText, townFile.string());
+    TownLayoutRead town = ReadTownLayout(townText.text, townFile.string());
     if (!town.faults.empty()) return {nullptr, std::move(town.faults)};
     SettingsLoadResult settings = SettingsLoader::Load(settingsFile, SitesOf(town.layout));
     if (!settings.faults.empty()) return {nullptr, std::move(settings.faults)};
@@ -111,6 +109,7 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     LevelManager& level = *game->managerObject_->GetComponent<LevelManager>();
     WireTownSites(game->town_, level, game->libraries_, game->assets_.gameSettings);
     level.currentPlayer = &BuildRider(*game->town_.player, game->libraries_, game->services_.audio);
+    AddSightLineFader(game->manager_->cam->transform(), game->town_);
     UIManager& ui = *game->managerObject_->GetComponent<UIManager>();
     ui.settingsUI =
         &BuildSettingsUI(BuildGameUI(game->scene_, ui, game->assets_.gameSettings), game->services_);
@@ -156,7 +155,8 @@ void Game::BuildManagers() {
     pool.templates = &templates_;
     pool.poolParent = &poolParent.transform();
     pool.extendSize = kPoolExtendSize;
-    managerObject_->AddComponent<DataManager>(folder_, services_.preferences, assets_.gameSettings);
+    managerObject_->AddComponent<DataManager>(folder_, services_.preferences, services_.writer,
+                                              assets_.gameSettings);
     managerObject_->AddComponent<EconomyManager>().currencies = assets_.currencies;
     // Before the rider is built: its engine takes its loop from the clips installed here.
     AudioSetup::Install(managerObject_->AddComponent<AudioManager>(), services_.audio, assets_.sounds);
@@ -169,7 +169,7 @@ void Game::BuildCameraAndLight() {
     camera.SetTag("MainCamera");
     camera.transform().SetPositionAndRotation(layout_.rider.position + settings.cameraOffset,
                                               math::FromEuler(settings.cameraEulerAngles));
-    camera.AddComponent<Camera>();
+    camera.AddComponent<Camera>().SetFieldOfView(settings.cameraFieldOfView);
     // The follower moves this object, so the windowed game renders what it shows.
     manager_->cam = &camera.AddComponent<CameraFollower>(settings);
 

@@ -54,6 +54,8 @@ void GameManager::OnDestroy() {
 void GameManager::OnApplicationQuit() {
     services_.analytics.StopTimer("LevelStarted");
     services_.analytics.EndSession();
+    // Everything asked for reaches the disk before the app goes.
+    dataManager_->FlushAll();
     scene().GetLog().Write("EndSessionWorked");
     if (quit_) quit_();
 }

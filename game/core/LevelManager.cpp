@@ -7,12 +7,15 @@
 #include "engine/platform/FileError.h"
 #include "engine/platform/json/Json.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Log.h"
+#include "engine/scene/Scene.h"
 #include "game/caravan/CaravanRV.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/OPrefabInfo.h"
 #include "game/core/PoolManager.h"
 #include "game/core/SaveRecordCheck.h"
+#include "game/core/SaveRecordRepair.h"
 #include "game/data/Constants.h"
 #include "game/data/GameSettings.h"
 #include "game/economy/EconomyManager.h"
@@ -39,8 +42,19 @@ std::string BuildingFile(int id) {
 }
 
 // For records that need nothing beyond their JSON shape.
-std::optional<std::string> NoProblem(const GameData::VendorData&) {
+template <class Record>
+std::optional<std::string> NoProblem(const Record&) {
     return std::nullopt;
+}
+template <class Record>
+std::vector<std::string> NoRepair(Record&) {
+    return {};
+}
+
+void LogRepairs(Log& log, const std::string& path, const std::vector<std::string>& repairs) {
+    std::string line = "Save file " + path + " was mended: ";
+    for (std::size_t i = 0; i < repairs.size(); ++i) line += (i == 0 ? "" : "; ") + repairs[i];
+    log.Write(line + ". It is saved so from its next save.");
 }
 
 // The loaded record, or a fresh one made only when there is none (a fresh record saves itself).
@@ -76,13 +90,17 @@ void LevelManager::SetLevel() {
     const std::string_view rvStaffName = Constants::Data::JSONDatas::CaravanRVStaffData;
 
     // 1. The vendor: a missing file means not bought yet, and nothing is written.
-    vendorData =
-        LoadRecord<GameData::VendorData>(kVendorFile, NoProblem).value_or(GameData::VendorData(false, true));
+    vendorData = LoadRecord<GameData::VendorData>(kVendorFile, NoRepair<GameData::VendorData>,
+                                                  NoProblem<GameData::VendorData>)
+                     .value_or(GameData::VendorData(false, true));
     // 2. The rider: a fresh record owns the "Vespa" only and saves itself.
     const auto playerProblem = [&](const GameData::PlayerData& r) {
         return SaveRecordCheck::Problem(r, *gameSettings);
     };
-    playerData = LoadedOr(LoadRecord<GameData::PlayerData>(kPlayerFile, playerProblem), [&] {
+    const auto playerRepair = [&](GameData::PlayerData& r) {
+        return SaveRecordRepair::Repair(r, *gameSettings);
+    };
+    playerData = LoadedOr(LoadRecord<GameData::PlayerData>(kPlayerFile, playerRepair, playerProblem), [&] {
         return GameData::PlayerData(
             GameData::MotorcycleData(Extensions::Convert(gameSettings->motorcycleProperties), "Vespa"), 0, 0,
             false);
@@ -93,12 +111,13 @@ void LevelManager::SetLevel() {
                                    std::string(name), false);
     };
     const auto loadStaff = [&](std::string_view name) {
-        return LoadedOr(LoadRecord<GameData::StaffData>(StaffFile(name),
-                                                        [&](const GameData::StaffData& r) {
-                                                            return SaveRecordCheck::Problem(r, *gameSettings,
-                                                                                            name);
-                                                        }),
-                        [&] { return freshStaff(name); });
+        return LoadedOr(
+            LoadRecord<GameData::StaffData>(
+                StaffFile(name), [&](GameData::StaffData& r) { return SaveRecordRepair::Repair(r, name); },
+                [&](const GameData::StaffData& r) {
+                    return SaveRecordCheck::Problem(r, *gameSettings, name);
+                }),
+            [&] { return freshStaff(name); });
     };
     staffData = loadStaff(staffName);
     caravanRVStaffData = loadStaff(rvStaffName);
@@ -122,9 +141,9 @@ void LevelManager::SetAreas() {
         const auto problem = [&](const GameData::AreaData& r) {
             return SaveRecordCheck::Problem(r, area->id);
         };
-        GameData::AreaData record =
-            LoadedOr(LoadRecord<GameData::AreaData>(AreaFile(area->id), problem),
-                     [&] { return GameData::AreaData(area->id, area->Name, area->isUnlocked, false); });
+        GameData::AreaData record = LoadedOr(
+            LoadRecord<GameData::AreaData>(AreaFile(area->id), NoRepair<GameData::AreaData>, problem),
+            [&] { return GameData::AreaData(area->id, area->Name, area->isUnlocked, false); });
         area->Initialize(*gameSettings, std::move(record));
     }
 }
@@ -134,8 +153,10 @@ void LevelManager::SetBuildings() {
         const auto problem = [&](const GameData::BuildingData& r) {
             return SaveRecordCheck::Problem(r, building->id, *gameSettings);
         };
-        GameData::BuildingData record =
-            LoadedOr(LoadRecord<GameData::BuildingData>(BuildingFile(building->id), problem), [&] {
+        GameData::BuildingData record = LoadedOr(
+            LoadRecord<GameData::BuildingData>(BuildingFile(building->id), NoRepair<GameData::BuildingData>,
+                                               problem),
+            [&] {
                 return GameData::BuildingData(building->id, building->Name, building->isUnlocked, false);
             });
         building->Initialize(*gameSettings, std::move(record));
@@ -190,9 +211,10 @@ void LevelManager::WriteRecord(std::string_view fileName, const std::string& jso
 
 // A file that exists but cannot be read, parsed or used with these settings and this town is
 // kept aside rather than overwritten by the default record's self-save; the level then goes on
-// as if it were missing.
-template <class Record, class ProblemOf>
-std::optional<Record> LevelManager::LoadRecord(std::string_view fileName, const ProblemOf& problemOf) {
+// as if it were missing. One that was mended says so in one log line.
+template <class Record, class Repair, class ProblemOf>
+std::optional<Record> LevelManager::LoadRecord(std::string_view fileName, const Repair& repair,
+                                               const ProblemOf& problemOf) {
     DataManager& data = GameManager::Instance()->DataManager();
     const std::string path = data.CombinePath(fileName);
     std::string reason;
@@ -201,8 +223,12 @@ std::optional<Record> LevelManager::LoadRecord(std::string_view fileName, const 
         Record record;
         const std::vector<JsonFault> faults = ReadJsonInto(data.ReadFromJson(path), fileName, record);
         if (faults.empty()) {
+            const std::vector<std::string> repairs = repair(record);
             const std::optional<std::string> problem = problemOf(record);
-            if (!problem) return record;
+            if (!problem) {
+                if (!repairs.empty()) LogRepairs(scene().GetLog(), path, repairs);
+                return record;
+            }
             reason = *problem;
         } else {
             reason = faults.front().message.substr(fileName.size() + 2);  // without "<file>: "

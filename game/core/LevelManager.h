@@ -93,9 +93,12 @@ class LevelManager : public Component, public IRecordSaver {
     std::vector<OPrefabInfo*> currentMoneys;
 
   private:
-    // `problemOf(record)` names what makes a parsed record unusable, or gives nothing.
-    template <class Record, class ProblemOf>
-    std::optional<Record> LoadRecord(std::string_view fileName, const ProblemOf& problemOf);
+    // `repair(record)` mends a parsed record where its intent is plain and says what it mended
+    // (see SaveRecordRepair); `problemOf(record)` then names what makes it unusable, or gives
+    // nothing.
+    template <class Record, class Repair, class ProblemOf>
+    std::optional<Record> LoadRecord(std::string_view fileName, const Repair& repair,
+                                     const ProblemOf& problemOf);
     void WriteRecord(std::string_view fileName, const std::string& json);
     void SetAreas();
     void SetBuildings();

@@ -28,20 +28,29 @@ std::string Shown(const PreferenceStore::Value& value) {
 
 namespace PreferenceCheck {
 
-std::optional<std::string> Problem(const PreferenceStore& preferences) {
+std::vector<KeyProblem> Problems(const PreferenceStore& preferences) {
+    std::vector<KeyProblem> problems;
     const std::string balanceKey = CurrencyKey(CurrencyType::Money);
     if (const auto balance = preferences.Get(balanceKey)) {
         const auto* amount = std::get_if<float>(&*balance);
         if (!amount || !std::isfinite(*amount) || *amount < 0.0f)
-            return "\"" + balanceKey + "\": a finite balance of at least 0, found " + Shown<float>(*balance);
+            problems.push_back({balanceKey, "\"" + balanceKey + "\": a finite balance of at least 0, found " +
+                                                Shown<float>(*balance)});
     }
     const std::string countKey(PlayerPizzaController::ServeCountKey);
     if (const auto count = preferences.Get(countKey)) {
         const auto* served = std::get_if<std::int32_t>(&*count);
         if (!served || *served < 0)
-            return "\"" + countKey + "\": a count of at least 0, found " + Shown<std::int32_t>(*count);
+            problems.push_back({countKey, "\"" + countKey + "\": a count of at least 0, found " +
+                                              Shown<std::int32_t>(*count)});
     }
-    return std::nullopt;
+    return problems;
+}
+
+std::optional<std::string> Problem(const PreferenceStore& preferences) {
+    std::vector<KeyProblem> problems = Problems(preferences);
+    if (problems.empty()) return std::nullopt;
+    return std::move(problems.front().problem);
 }
 
 }  // namespace PreferenceCheck

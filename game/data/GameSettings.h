@@ -40,6 +40,7 @@ struct GameSettings {
     glm::vec3 cameraOffset{0, 0, 0};
     glm::vec3 cameraEulerAngles{0, 0, 0};  // degrees
     float cameraSmoothFactor = 8;
+    float cameraFieldOfView = 60;  // vertical, degrees
 
     // Stacker Properties
     StackDirection stackDirection = StackDirection::Up;
@@ -111,6 +112,7 @@ struct JsonRecord<GameSettings> {
         JsonField{"cameraOffset", &S::cameraOffset},
         JsonField{"cameraEulerAngles", &S::cameraEulerAngles},
         JsonField{"cameraSmoothFactor", &S::cameraSmoothFactor},
+        JsonField{"cameraFieldOfView", &S::cameraFieldOfView},
         JsonField{"stackDirection", &S::stackDirection},
         JsonField{"stackOffsetBetween", &S::stackOffsetBetween},
         JsonField{"stackLocalEulerAngles", &S::stackLocalEulerAngles},

@@ -1,10 +1,9 @@
 #include "game/data/SettingsLoader.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include "engine/platform/json/Json.h"
+#include "game/data/ContentFile.h"
 #include "game/data/SettingsValidator.h"
 
 namespace {
@@ -29,11 +28,9 @@ void AddChecksOfReadFields(std::vector<JsonFault>& faults, std::vector<JsonFault
 }  // namespace
 
 SettingsLoadResult SettingsLoader::Load(const std::filesystem::path& file, const TownSites& town) {
-    std::ifstream stream(file, std::ios::binary);
-    if (!stream) return {{}, {{"", file.string() + ": cannot be read"}}};
-    std::ostringstream text;
-    text << stream.rdbuf();
-    return Parse(text.str(), file.string(), town);
+    ContentText content = ReadContentFile(file);
+    if (content.fault) return {{}, {std::move(*content.fault)}};
+    return Parse(content.text, file.string(), town);
 }
 
 SettingsLoadResult SettingsLoader::Parse(std::string_view text, std::string_view fileName,

@@ -23,6 +23,7 @@ constexpr Span kCapacity{1, 1000};            // boxes carried
 constexpr Span kPoolSize{0, 10000};           // copies of one template
 constexpr Span kOffset{-1000, 1000};          // a camera offset, units
 constexpr Span kAngle{-3600, 3600};           // degrees
+constexpr Span kFieldOfView{5, 120};          // a camera's vertical view, degrees
 constexpr Span kPartPlacement{-100, 100};     // a motorcycle part's position and scale
 constexpr Span kHeatCapacity{2, 1e6f, true};  // it overheats at 1 below and cools at half
 constexpr Span kMoney{0, 1e9f};               // money a pick-up is worth
@@ -116,6 +117,7 @@ void CheckCameraAndStack(FaultList& faults, const GameSettings& s) {
     faults.CheckVector(kSettings + "cameraOffset", s.cameraOffset, kOffset);
     faults.CheckVector(kSettings + "cameraEulerAngles", s.cameraEulerAngles, kAngle);
     faults.Check(kSettings + "cameraSmoothFactor", s.cameraSmoothFactor, kFactor);
+    faults.Check(kSettings + "cameraFieldOfView", s.cameraFieldOfView, kFieldOfView);
     faults.Check(kSettings + "stackOffsetBetween", s.stackOffsetBetween, Span{0, 100});
     faults.Check(kSettings + "stackSpeed", s.stackSpeed, kFactor);
 }

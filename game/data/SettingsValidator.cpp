@@ -68,7 +68,7 @@ void CheckPrices(FaultList& faults, const std::string& field, const std::vector<
 }
 
 // Level L + 1 costs entry L + 1, and the panel shows entry 1 at level 0: one entry per level
-// and at least two.
+// and at least two. An entry past the last level would be offered for a level that is not there.
 template <class Level>
 void CheckUpgradeTable(FaultList& faults, const std::string& priceField, const std::vector<float>& prices,
                        const std::string& levelField, const std::vector<Level>& levels) {
@@ -77,6 +77,10 @@ void CheckUpgradeTable(FaultList& faults, const std::string& priceField, const s
     if (prices.size() < needed) {
         faults.Add(priceField, "needs at least " + std::to_string(needed) + " entries (one per level of " +
                                    levelField + ", two at least), found " + ListText(prices));
+    } else if (!levels.empty() && prices.size() > needed) {
+        faults.Add(priceField, "needs " + std::to_string(needed) + " entries, one per level of " +
+                                   levelField + ": a price past the last level buys nothing, found " +
+                                   ListText(prices));
     }
     CheckPrices(faults, priceField, prices);
 }

@@ -45,9 +45,10 @@ GameObject& Build(Scene& scene, Transform& parent, const LookLibraries& librarie
 }  // namespace
 
 void Register(PrefabFactory& factory, const LookLibraries& libraries) {
-    factory.Register(Name, [&libraries](Scene& scene, Transform& parent) -> GameObject& {
-        return Build(scene, parent, libraries);
-    });
+    factory.Register(Name, PrefabIds::MoneyPickup,
+                     [&libraries](Scene& scene, Transform& parent) -> GameObject& {
+                         return Build(scene, parent, libraries);
+                     });
 }
 
 }  // namespace MoneyPickupTemplate

@@ -199,10 +199,14 @@ GameObject& BuildGuest(Scene& scene, Transform& parent, int id, const char* name
 
 void RegisterPicnicCustomerPrefabs(PrefabFactory& factory) {
     const auto looks = std::make_shared<const GuestLooks>();
-    factory.Register("PicnicCustomerA", [looks](Scene& scene, Transform& parent) -> GameObject& {
-        return BuildGuest(scene, parent, PrefabIds::PicnicCustomerA, "PicnicCustomerA", true, *looks);
-    });
-    factory.Register("PicnicCustomerB", [looks](Scene& scene, Transform& parent) -> GameObject& {
-        return BuildGuest(scene, parent, PrefabIds::PicnicCustomerB, "PicnicCustomerB", false, *looks);
-    });
+    factory.Register("PicnicCustomerA", PrefabIds::PicnicCustomerA,
+                     [looks](Scene& scene, Transform& parent) -> GameObject& {
+                         return BuildGuest(scene, parent, PrefabIds::PicnicCustomerA, "PicnicCustomerA", true,
+                                           *looks);
+                     });
+    factory.Register("PicnicCustomerB", PrefabIds::PicnicCustomerB,
+                     [looks](Scene& scene, Transform& parent) -> GameObject& {
+                         return BuildGuest(scene, parent, PrefabIds::PicnicCustomerB, "PicnicCustomerB",
+                                           false, *looks);
+                     });
 }

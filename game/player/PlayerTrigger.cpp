@@ -10,6 +10,7 @@
 #include "game/audio/Vibrator.h"
 #include "game/caravan/CaravanRV.h"
 #include "game/caravan/CaravanRVSlot.h"
+#include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/data/Constants.h"
@@ -219,9 +220,12 @@ void PlayerTrigger::Buy(Site& site) {
     const float wait = Level().GameSettings().SlotWaitDuration;
     Charge(wait);
     if (timer <= wait) return;
-    // Paid in one piece, right after the unlock.
-    site.Unlock();
-    economy.ForegoCurrency(CurrencyType::Money, price);
+    {
+        // Paid in one piece, right after the unlock, and saved as one.
+        const DataManager::Purchase purchase(GameManager::Instance()->DataManager());
+        site.Unlock();
+        economy.ForegoCurrency(CurrencyType::Money, price);
+    }
     Finish();
 }
 

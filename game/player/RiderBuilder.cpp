@@ -23,6 +23,7 @@
 #include "game/player/PlayerVisuals.h"
 #include "game/player/RiderCameraFacing.h"
 #include "game/player/RiderSpeechBubble.h"
+#include "game/player/RiderStackCount.h"
 #include "game/stacking/Stacker.h"
 #include "game/town/LookBuilder.h"
 
@@ -44,8 +45,9 @@ void AddBody(GameObject& rider) {
     // It only turns about y: the movement steers it, collisions never tip it over.
     body.SetConstraints(RigidBodyConstraints::FreezeRotationX | RigidBodyConstraints::FreezeRotationZ);
     BoxCollider& solid = rider.AddComponent<BoxCollider>(kBodySize, kBodyCenter);
-    // The movement sets the velocity every tick; friction would only eat into it.
-    solid.SetMaterial({0.0f, 0.0f});
+    // The movement sets the velocity every tick; friction would only eat into it, most at the
+    // low speeds of a small deflection. Minimum keeps the ground's friction out of its contacts.
+    solid.SetMaterial({0.0f, 0.0f, PhysicsMaterial::Combine::Minimum});
 
     GameObject& zoneProbe = RiderChild(rider, "PlayerTrigger");
     zoneProbe.SetTag(std::string(Constants::Tags::Player));
@@ -129,6 +131,7 @@ PlayerController& BuildRider(GameObject& rider, const LookLibraries& libraries, 
     stacker.SetStackHolder(&RiderChild(rider, "StackHolder").transform());
     stacker.SetFollowTarget(&RiderChild(rider, "FollowTarget", kFollowTargetPosition).transform());
     rider.AddComponent<PlayerPizzaController>();
+    AddStackCount(rider, stacker);
 
     PlayerSoundController& sound = rider.AddComponent<PlayerSoundController>();
     sound.source = audio.CreateSource();

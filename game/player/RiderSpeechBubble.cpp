@@ -7,10 +7,12 @@
 #include "game/player/RiderCameraFacing.h"
 
 namespace {
-constexpr glm::vec3 kBubblePosition{0.0f, 3.6f, 0.0f};
-// Wide enough for the longest line, "I need to upgrade my motorcycle.", at this font size.
-constexpr glm::vec2 kCardSize{4.6f, 0.8f};
-constexpr float kFontSize = 0.3f;
+// Over the stack count and the charge bar.
+constexpr glm::vec3 kBubblePosition{0.0f, 5.9f, 0.0f};
+// The longest line, "I need to upgrade my motorcycle.", wraps to three lines at this size.
+constexpr glm::vec2 kCardSize{4.2f, 2.0f};
+constexpr float kFontSize = 0.5f;
+constexpr float kWrapWidth = 3.8f;
 }  // namespace
 
 void AddSpeechBubble(GameObject& rider, PlayerVisuals& visuals) {
@@ -20,6 +22,7 @@ void AddSpeechBubble(GameObject& rider, PlayerVisuals& visuals) {
     card.SetSize(kCardSize);
     TextLabel3D& text = RiderChild(facing.content, "Text", {0.0f, 0.0f, -0.01f}).AddComponent<TextLabel3D>();
     text.SetFontSize(kFontSize);
+    text.SetWrapWidth(kWrapWidth);
     text.SetColor({0.15f, 0.12f, 0.12f, 1.0f});
     text.SetBold(true);
     text.SetSortingOrder(1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
@@ -9,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/audio/Vibrator.h"
+#include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/data/Constants.h"
@@ -221,9 +223,12 @@ void UpgradeUI::UpgradePlayerLevel(int GameData::PlayerData::*levelField, const 
     if (current + 1 < 0 || Index(current + 1) >= levelCount) return;
     const float price = prices.at(Index(current + 1));
     if (!CanAfford(price)) return;
-    Economy().ForegoCurrency(CurrencyType::Money, price);
-    playerData.*levelField = current + 1;
-    level.SaveData(playerData);
+    {
+        const DataManager::Purchase purchase(GameManager::Instance()->DataManager());
+        Economy().ForegoCurrency(CurrencyType::Money, price);
+        playerData.*levelField = current + 1;
+        level.SaveData(playerData);
+    }
     level.CurrentPlayer()->ResetBehaviour(false);
     OnShow();
 }
@@ -240,10 +245,13 @@ void UpgradeUI::UpgradeStaffLevel(int GameData::StaffData::*levelField, const st
     if (current + 1 < 0 || Index(current + 1) >= levelCount) return;
     const float price = prices.at(Index(current + 1));
     if (!CanAfford(price)) return;
-    Economy().ForegoCurrency(CurrencyType::Money, price);
-    staffData.*levelField = current + 1;
-    const std::string name = staffData.dataName.value_or(std::string());
-    level.SaveData(staffData, name, name == Constants::Data::JSONDatas::CaravanRVStaffData);
+    {
+        const DataManager::Purchase purchase(GameManager::Instance()->DataManager());
+        Economy().ForegoCurrency(CurrencyType::Money, price);
+        staffData.*levelField = current + 1;
+        const std::string name = staffData.dataName.value_or(std::string());
+        level.SaveData(staffData, name, name == Constants::Data::JSONDatas::CaravanRVStaffData);
+    }
     ReinitializeHiredCouriers();
     OnShow();
 }
@@ -267,18 +275,20 @@ void UpgradeUI::MotorcycleUpgrade_OnClick(const std::string& motorName) {
         }
     // A record without the model has nothing to unlock or select: nothing is taken.
     if (!entry) return;
-    if (entry->isUnlocked) {
-        playerData.motorcycleData.activeMotorcycleName = motorName;
-    } else {
-        const auto& models = level.GameSettings().motorcycleProperties;
-        const auto model = std::ranges::find(models, motorName, &MotorcycleProperties::MotorcycleName);
-        if (model == models.end() || !CanAfford(model->buyPrice)) return;
+    const auto& models = level.GameSettings().motorcycleProperties;
+    const auto model = std::ranges::find(models, motorName, &MotorcycleProperties::MotorcycleName);
+    const bool buying = !entry->isUnlocked;
+    if (buying && (model == models.end() || !CanAfford(model->buyPrice))) return;
+    {
+        // Choosing one already owned is no purchase: only the record is saved.
+        std::optional<DataManager::Purchase> purchase;
+        if (buying) purchase.emplace(GameManager::Instance()->DataManager());
         entry->isUnlocked = true;
         playerData.motorcycleData.activeMotorcycleName = motorName;
-        Economy().ForegoCurrency(CurrencyType::Money, model->buyPrice);
+        if (buying) Economy().ForegoCurrency(CurrencyType::Money, model->buyPrice);
+        Vibrator::Vibrate();
+        level.SaveData(playerData);
     }
-    Vibrator::Vibrate();
-    level.SaveData(playerData);
     level.CurrentPlayer()->ResetBehaviour(false);
     OnShow();
 }

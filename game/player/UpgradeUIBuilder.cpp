@@ -35,17 +35,20 @@ constexpr glm::vec4 kCloseMark{0.62f, 0.14f, 0.10f, 1.0f};
 constexpr glm::vec4 kCover{0.24f, 0.21f, 0.19f, 0.96f};
 
 // Canvas pixels, measured down from the card's top edge.
-constexpr float kCardHeight = 1280.0f;
+constexpr float kCardHeight = 1420.0f;
 constexpr float kTabsY = -160.0f;
 constexpr float kTabX = 240.0f;
 constexpr float kFirstRowY = -290.0f;
-constexpr float kSecondRowY = -496.0f;
-constexpr float kMotorcyclesY = -712.0f;
-constexpr glm::vec2 kRowSize{940.0f, 190.0f};
+constexpr float kSecondRowY = -566.0f;
+constexpr float kMotorcyclesY = -842.0f;
+constexpr glm::vec2 kRowSize{940.0f, 260.0f};
 constexpr glm::vec2 kMotorcycleCardSize{300.0f, 540.0f};
 constexpr float kMotorcycleSpacing = 320.0f;
 constexpr glm::vec2 kTickSize{44.0f, 58.0f};
 constexpr float kTickSpacing = 54.0f;
+// The least a text the player reads may be: at 540x960 (half the canvas) its capitals stand
+// 16 pixels tall.
+constexpr int kSmallestFontSize = 44;
 
 // What a level row shows besides its state.
 struct LevelRow {
@@ -99,7 +102,7 @@ void AddHireCover(UiBuilder& ui, ContainerGroup& group) {
         .Image("Lock", Place::At(UiAnchor::Left, {40, 0}, {110, 110}), "UpgradeLock")
         .NoRaycast()
         .Text("Reason", Place::At(UiAnchor::Left, {180, 0}, {720, 120}), "Hire a courier at the shop first",
-              40)
+              kSmallestFontSize)
         .Bold()
         .TextColor(kWhite)
         .Align(TextAlignment::MiddleLeft)
@@ -111,13 +114,13 @@ void AddLevelRow(UiBuilder& ui, const LevelRow& row, float y, ContainerGroup& gr
         .NoRaycast()
         .Image("Icon", Place::At(UiAnchor::Left, {22, 0}, {120, 120}), row.icon)
         .NoRaycast()
-        .Text("Title", Place::At(UiAnchor::TopLeft, {164, -20}, {440, 56}), row.title, 42)
+        .Text("Title", Place::At(UiAnchor::TopLeft, {164, -18}, {454, 60}), row.title, 46)
         .Bold()
         .TextColor(kInk)
         .Align(TextAlignment::MiddleLeft)
-        .Text("Hint", Place::At(UiAnchor::TopLeft, {164, -74}, {440, 40}), row.hint, 30)
+        .Text("Hint", Place::At(UiAnchor::TopLeft, {164, -80}, {454, 104}), row.hint, kSmallestFontSize)
         .TextColor(kHint)
-        .Align(TextAlignment::MiddleLeft);
+        .Align(TextAlignment::UpperLeft);
     AddTicks(ui, group, row.levels);
     AddBuyButton(ui, row.groupName, Place::At(UiAnchor::Right, {-22, 0}, {300, 140}), -92, 76, 34, 54,
                  group.upgradeButton, group.moneyImage, group.upgradeText);
@@ -128,11 +131,11 @@ void AddLevelRow(UiBuilder& ui, const LevelRow& row, float y, ContainerGroup& gr
 // A caption on the left and its value on the right of one line.
 void AddStatLine(UiBuilder& ui, const std::string& caption, const std::string& valueName, float y,
                  Text*& value) {
-    const Place place = Place::At(UiAnchor::Top, {0, y}, {256, 48});
-    ui.Text(caption + "Caption", place, caption, 32)
+    const Place place = Place::At(UiAnchor::Top, {0, y}, {256, 56});
+    ui.Text(caption + "Caption", place, caption, kSmallestFontSize)
         .TextColor(kHint)
         .Align(TextAlignment::MiddleLeft)
-        .Text(valueName, place, "", 40)
+        .Text(valueName, place, "", kSmallestFontSize)
         .Bold()
         .TextColor(kInk)
         .Align(TextAlignment::MiddleRight)
@@ -142,16 +145,16 @@ void AddStatLine(UiBuilder& ui, const std::string& caption, const std::string& v
 void AddMotorcycleCard(UiBuilder& ui, const std::string& name, float x, ContainerGroupBuy& group) {
     ui.Panel(name + "Card", Place::At(UiAnchor::Top, {x, 0}, kMotorcycleCardSize), kRow, 30)
         .NoRaycast()
-        .Text("buyContent", Place::At(UiAnchor::Top, {0, -16}, {280, 56}), name, 42)
+        .Text("buyContent", Place::At(UiAnchor::Top, {0, -14}, {280, 60}), name, 46)
         .Bold()
         .TextColor(kInk)
         .Out(group.buyContent)
         .Image("buyImageContent", Place::At(UiAnchor::Top, {0, -80}, {272, 170}))
         .NoRaycast()
         .Out(group.buyImageContent);
-    AddStatLine(ui, "Speed", "speedText", -262, group.speedText);
-    AddStatLine(ui, "Heat", "warmingCapacityText", -318, group.warmingCapacityText);
-    AddBuyButton(ui, name, Place::At(UiAnchor::Bottom, {0, 20}, {270, 120}), -86, 62, 24, 42,
+    AddStatLine(ui, "Speed", "speedText", -258, group.speedText);
+    AddStatLine(ui, "Heat", "warmingCapacityText", -320, group.warmingCapacityText);
+    AddBuyButton(ui, name, Place::At(UiAnchor::Bottom, {0, 20}, {290, 120}), -86, 62, 24, kSmallestFontSize,
                  group.upgradeButton, group.moneyImage, group.upgradeText);
     ui.End();
 }
@@ -203,8 +206,8 @@ void AddStaffPage(UiBuilder& ui, UpgradeUI& panel, const GameSettings& settings)
                 {"StaffChargeSpeedGroup", "LOADING SPEED", "Couriers take boxes faster", "ChargeSpeedIcon",
                  settings.staffChargeSpeedsByLevel.size()},
                 kSecondRowY, panel.StaffChargeSpeedGroup, true);
-    ui.Text("Hint", Place::At(UiAnchor::Top, {0, kMotorcyclesY - 20}, {860, 60}),
-            "Every courier of the pizza shop gets them", 34)
+    ui.Text("Hint", Place::At(UiAnchor::Top, {0, kMotorcyclesY - 20}, {860, 120}),
+            "Every courier of the pizza shop gets them", kSmallestFontSize)
         .TextColor(kHint);
     ui.End();
 }

@@ -53,7 +53,7 @@ GameObject& BuildPizzaBox(Scene& scene, Transform& parent, const PizzaBoxLook& l
 
 void RegisterPizzaBoxPrefab(PrefabFactory& factory) {
     factory.Register(
-        "PizzaBox",
+        "PizzaBox", PrefabIds::PizzaBox,
         [look = std::make_shared<const PizzaBoxLook>()](Scene& scene, Transform& parent) -> GameObject& {
             return BuildPizzaBox(scene, parent, *look);
         });

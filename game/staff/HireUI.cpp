@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/Vibrator.h"
 #include "game/caravan/CaravanRV.h"
+#include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/data/Constants.h"
@@ -73,10 +74,13 @@ void HireUI::UpgradeButton_OnClick() {
     const float price = Prices().at(Index(hired));
     EconomyManager& economy = Economy();
     if (!economy.CheckForCurrency(CurrencyType::Money, price)) return;
-    economy.ForegoCurrency(CurrencyType::Money, price);
-    staffData.staffDatas[Index(hired)].isUnlocked = true;
-    const std::string name = staffData.dataName.value_or(std::string());
-    Level().SaveData(staffData, name, name == Constants::Data::JSONDatas::CaravanRVStaffData);
+    {
+        const DataManager::Purchase purchase(GameManager::Instance()->DataManager());
+        economy.ForegoCurrency(CurrencyType::Money, price);
+        staffData.staffDatas[Index(hired)].isUnlocked = true;
+        const std::string name = staffData.dataName.value_or(std::string());
+        Level().SaveData(staffData, name, name == Constants::Data::JSONDatas::CaravanRVStaffData);
+    }
     SpawnCourier(PanelRecord().staffDatas[Index(hired)]);
     OnShow();
 }

@@ -92,7 +92,7 @@ HireUI& BuildHireUI(Canvas& canvas, const HirePanelSpec& spec) {
         .Bold()
         .TextColor(kWhite)
         .End();
-    ui.Text("Hint", Place::At(UiAnchor::Top, {0, -222}, {860, 64}), "They deliver pizzas for you", 40)
+    ui.Text("Hint", Place::At(UiAnchor::Top, {0, -222}, {860, 64}), "They deliver pizzas for you", 44)
         .TextColor(kHint);
     AddTicks(ui, *panel);
     AddHireButton(ui, *panel);

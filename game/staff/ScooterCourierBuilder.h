@@ -39,7 +39,7 @@ ScooterCourier BuildScooterCourier(Scene& scene, Transform& parent, int id, std:
 template <class AI, class Trigger, class Animator>
 void RegisterScooterCourier(PrefabFactory& factory, const LookLibraries& libraries, int id, const char* name,
                             CourierPaint paint) {
-    factory.Register(name, [&libraries, id, name, paint](Scene& scene, Transform& parent) -> GameObject& {
+    factory.Register(name, id, [&libraries, id, name, paint](Scene& scene, Transform& parent) -> GameObject& {
         const ScooterCourier built = BuildScooterCourier(scene, parent, id, name, paint, libraries);
         built.root.AddComponent<Trigger>().mainCollider = &built.mainCollider;
         built.root.AddComponent<Animator>().animator = &built.animator;

@@ -30,9 +30,11 @@ constexpr glm::vec3 kBubblePosition{0, 3.4f, 0};
 constexpr glm::vec3 kCarryPoint{0, 1.25f, 0.6f};
 constexpr glm::vec4 kBubbleColour{1, 1, 1, 0.95f};
 constexpr glm::vec4 kInkColour{0.15f, 0.15f, 0.2f, 1};
-constexpr float kCountFontSize = 0.75f;
-// Small enough that the longest thank-you line fits the swollen bubble.
-constexpr float kResponseFontSize = 0.13f;
+constexpr float kCountFontSize = 0.8f;
+// The thank-you line wraps to two lines inside the bubble, which doubles while it shows, so
+// it stays large enough to read at a phone's size.
+constexpr float kResponseFontSize = 0.2f;
+constexpr float kResponseWrapWidth = 2.3f;
 
 InteractionSpriteParameters BuildingIndicatorTargets() {
     InteractionSpriteParameters targets;
@@ -108,6 +110,7 @@ void AddBubble(BuildingCustomer& customer, const Building& building, glm::quat c
 
     GameObject& response = Child(bubble, "IndicatorResponseText", {0, 0, -0.02f});
     customer.IndicatorResponseText = &AddLabel(response, kResponseFontSize);
+    customer.IndicatorResponseText->SetWrapWidth(kResponseWrapWidth);
     customer.IndicatorResponseText->ReserveText(
         std::ranges::max(Constants::Game::CustomerResponses::all, {}, &std::string_view::size).size());
     response.SetActive(false);

@@ -16,6 +16,14 @@
 namespace {
 constexpr float kPriceFontSize = 1.1f;
 constexpr glm::vec4 kPriceColor{1, 1, 1, 1};
+// The price starts just right of its coin and reads on a dark card, whatever lies behind; the
+// padlock floats high enough above that the camera never sees it over the digits.
+constexpr float kPadlockHeight = 2.6f;
+constexpr float kCoinOffset = -1.2f;
+constexpr float kPriceOffset = -0.55f;
+constexpr glm::vec2 kBackingSize{4.5f, 1.45f};        // room for four characters, "1.5K"
+constexpr glm::vec3 kBackingCentre{0.95f, 0, 0.02f};  // from the price's start, just behind it
+constexpr glm::vec4 kBackingColour{0.1f, 0.1f, 0.14f, 0.7f};
 }  // namespace
 
 TownBuilder::TownBuilder(Scene& scene, const LookLibraries& libraries, const GameSettings& settings)
@@ -105,22 +113,31 @@ BuiltPriceTag TownBuilder::PriceTag(Transform& parent, glm::vec3 localPosition) 
     const glm::quat facing = math::FromEuler(settings_.cameraEulerAngles);
     const glm::vec3 right = facing * math::Right;
     GameObject& lock = Child(parent, "Lock", localPosition);
-    GameObject& padlock = Child(lock.transform(), "Padlock", {0, 1.3f, 0});
+    GameObject& padlock = Child(lock.transform(), "Padlock", {0, kPadlockHeight, 0});
     padlock.transform().SetRotation(facing);
     Look(padlock, "Padlock");
 
     GameObject& text = Child(parent, "UnlockPriceText", localPosition);
-    text.transform().SetPositionAndRotation(text.transform().Position() + right * 0.4f, facing);
+    text.transform().SetPositionAndRotation(text.transform().Position() + right * kPriceOffset, facing);
     TextLabel3D& label = text.AddComponent<TextLabel3D>();
     label.SetFontSize(kPriceFontSize);
     label.SetColor(kPriceColor);
     label.SetBold(true);
+    label.SetAlignment(LineAlignment::Left);
+    label.SetSortingOrder(1);
+    // A child of the price, so it hides with it once the site is bought.
+    SpriteRenderer& backing =
+        Child(text.transform(), "Backing", kBackingCentre).AddComponent<SpriteRenderer>();
+    backing.SetSprite("RoundedRect");
+    backing.SetSize(kBackingSize);
+    backing.SetColor(kBackingColour);
 
     GameObject& icon = Child(parent, "UnlockPriceSprite", localPosition);
-    icon.transform().SetPositionAndRotation(icon.transform().Position() - right * 1.2f, facing);
+    icon.transform().SetPositionAndRotation(icon.transform().Position() + right * kCoinOffset, facing);
     SpriteRenderer& sprite = icon.AddComponent<SpriteRenderer>();
     sprite.SetSprite("Coin");
     sprite.SetSize({0.9f, 0.9f});
+    sprite.SetSortingOrder(1);
     return {&lock, &label, &sprite};
 }
 

@@ -22,7 +22,8 @@ NavBakeInput NavigationOf(const BuiltTown& town) {
     // they did at 0.4 (0.9 m, was 0.8 m).
     input.cellSize = 0.45f;
     // A finished town walks some 25 agents at once; the crowd's loops run over every place
-    // each frame, so it keeps room for twice that and a little more, not 128.
+    // each frame, so it starts with room for twice that and a little more, and grows in a
+    // larger town.
     input.maxAgents = 64;
     return input;
 }

@@ -56,6 +56,7 @@ SettingsUI& BuildSettingsUI(Canvas& canvas, const GameServices& services) {
         .Out(settings)
         .Text("Title", Place::At(UiAnchor::Top, {0, -50}, {700, 100}), "Settings", 64)
         .Bold()
+        .TextColor(kWhite)
         .Button("soundButton", Place::Centered({0, 90}, {620, 150}), "Sound: ON")
         .FontSize(52)
         .Bold()

@@ -20,6 +20,11 @@ TEST(AppOptionsTest, ReadsTheWindowedRenderOptions) {
     EXPECT_EQ(Parse({"--bench-render"}).options.FramesToRender(), 300);
     EXPECT_EQ(Parse({}).options.windowWidth, 540);
     EXPECT_EQ(Parse({}).options.windowHeight, 960);
+    const ParsedOptions staged =
+        Parse({"--screenshot", "a.png", "--script", "stage.scenario", "--measure", "a.json"});
+    ASSERT_EQ(staged.error, "");
+    EXPECT_EQ(staged.options.script, std::filesystem::path("stage.scenario"));
+    EXPECT_EQ(staged.options.measure, std::filesystem::path("a.json"));
 }
 
 TEST(AppOptionsTest, RejectsBadWindowedRenderOptions) {
@@ -32,6 +37,9 @@ TEST(AppOptionsTest, RejectsBadWindowedRenderOptions) {
              {"--screenshot"},
              {"--screenshot", "a.png", "--bench-render"},
              {"--headless", "--screenshot", "a.png"},
+             {"--script", "a.scenario"},
+             {"--measure", "a.json"},
+             {"--bench-render", "--measure", "a.json"},
          }) {
         EXPECT_NE(Parse(args).error, "") << args.front();
     }

@@ -1,6 +1,6 @@
 // The preference loader on any file: it opens without crashing (a file it cannot use is moved
-// aside), what it loaded passes or fails the game's check without harm, and what it holds
-// survives being written and read back bit for bit.
+// aside), the values the game's check refuses are reset without harm to the rest, and what it
+// holds survives being written and read back bit for bit.
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -29,7 +29,8 @@ const std::filesystem::path& Folder() {
 
 bool Same(const PreferenceStore::Value& a, const PreferenceStore::Value& b) {
     if (a.index() != b.index()) return false;
-    if (const auto* f = std::get_if<float>(&a)) return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
+    if (const auto* f = std::get_if<float>(&a))
+        return std::bit_cast<std::uint32_t>(*f) == std::bit_cast<std::uint32_t>(std::get<float>(b));
     return a == b;
 }
 
@@ -39,10 +40,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::remove_all(Folder());
     std::filesystem::create_directories(Folder());
     const auto file = Folder() / "pizza-rider.prefs.json";
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 
     PreferenceStore store(file, [](std::string_view) {});
-    (void)PreferenceCheck::Problem(store);
+    // The values the game cannot use are reset one by one, after which none is left.
+    std::vector<std::string> unusable;
+    for (const PreferenceCheck::KeyProblem& problem : PreferenceCheck::Problems(store))
+        unusable.push_back(problem.key);
+    if (!unusable.empty()) store.ResetKeys(unusable, "fuzzed");
+    if (PreferenceCheck::Problem(store)) std::abort();
     // A write forces the whole store out; reading it back must give every value again.
     store.SetInt("FuzzWrites", 1);
     const PreferenceStore again(file, [](std::string_view line) {

@@ -46,7 +46,7 @@ std::vector<JsonFault> GameFixture::CreateGame(std::function<void(SettingsAssets
     game_.reset();
     GameOptions gameOptions = options;
     gameOptions.adjustSettings = std::move(adjustSettings);
-    GameLoad load = Game::Create(gameOptions, {*preferences_, *analytics_, haptics, audio_});
+    GameLoad load = Game::Create(gameOptions, {*preferences_, *writer_, *analytics_, haptics, audio_});
     game_ = std::move(load.game);
     return load.faults;
 }
@@ -120,6 +120,14 @@ void GameFixture::OpenPreferences() {
     preferences_ = std::make_unique<PreferenceStore>(
         root_ / "data.prefs.json", [this](std::string_view line) { preferenceLog_.emplace_back(line); },
         AtomicFile::Durability::SurvivesCrash, preferenceWriteDelay_);
+    preferences_->WriteThrough(*writer_);
+}
+
+void GameFixture::WriteOnAThread() {
+    if (game_) throw std::logic_error("WriteOnAThread: the writer of a running game");
+    preferences_.reset();
+    writer_ = std::make_unique<FileWriter>(FileWriter::Mode::Thread);
+    OpenPreferences();
 }
 
 void GameFixture::DelayPreferenceWrites(PreferenceStore::Clock::duration delay) {

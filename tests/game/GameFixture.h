@@ -11,6 +11,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/AnalyticsClient.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PreferenceStore.h"
 #include "game/core/Game.h"
@@ -76,6 +77,10 @@ class GameFixture : public ::testing::Test {
     // Opens the store again holding writes back for this long, as the game's does (call before
     // StartGame).
     void DelayPreferenceWrites(PreferenceStore::Clock::duration delay);
+    // Writes the files on a thread of their own, as the app does, instead of at once (call
+    // before StartGame).
+    void WriteOnAThread();
+    FileWriter& Writer() { return *writer_; }
     AudioDevice& Audio() { return audio_; }
 
     // The town, content and seed the next game is built from.
@@ -87,6 +92,8 @@ class GameFixture : public ::testing::Test {
 
     std::filesystem::path root_;
     std::filesystem::path dataFolder_;
+    // Before the store, which waits for it as it closes.
+    std::unique_ptr<FileWriter> writer_ = std::make_unique<FileWriter>(FileWriter::Mode::Inline);
     std::unique_ptr<PreferenceStore> preferences_;
     PreferenceStore::Clock::duration preferenceWriteDelay_{};
     std::vector<std::string> preferenceLog_;

@@ -93,6 +93,12 @@ GameProcess::Result GameProcess::KillWhen(const std::function<bool()>& ready,
     return Wait();
 }
 
+GameProcess::Result GameProcess::Send(int signal) {
+    if (Ended()) return Wait();
+    ::kill(pid_, signal);
+    return Wait();
+}
+
 GameProcess::Result GameProcess::Collect(int status) {
     pid_ = -1;
     Result result;

@@ -38,6 +38,9 @@ class GameProcess {
     // once `latest` has passed since the start, unless it ended before; then waits.
     Result KillWhen(const std::function<bool()>& ready, std::chrono::steady_clock::duration latest);
 
+    // Sends `signal` now, unless it ended before; then waits until it ends.
+    Result Send(int signal);
+
   private:
     Result Collect(int status);
     bool Ended();

@@ -29,6 +29,12 @@ void JsonCodec<std::int32_t>::Read(const JsonValue& json, std::int32_t& value, J
             value = static_cast<std::int32_t>(number);
             return;
         }
+    } else if (json.is_number_float()) {
+        const auto number = json.get<double>();
+        if (number >= kMin && number <= kMax && std::trunc(number) == number) {
+            value = static_cast<std::int32_t>(number);
+            return;
+        }
     }
     context.Mismatch("a 32-bit integer", json);
 }

@@ -23,7 +23,9 @@ struct JsonCodec<bool> {
     static void Read(const JsonValue& json, bool& value, JsonReadContext& context);
 };
 
-// Integers are whole JSON numbers within the 32-bit range; 1.0 or 3e9 is a mismatch.
+// Integers are whole numbers within the 32-bit range. A whole number written with a fraction
+// part (4.0, as a tool that holds every number as a double writes it) reads as that integer;
+// 1.5 or 3e9 is a mismatch.
 template <>
 struct JsonCodec<std::int32_t> {
     static JsonValue Write(std::int32_t value) { return value; }

@@ -39,6 +39,9 @@ class GlRenderer {
     // Renders into the bound framebuffer of the given size in pixels.
     void Render(Scene& scene, int width, int height);
     const RenderStats& LastStats() const { return stats_; }
+    // The faces texts are drawn in, for measuring them as drawn.
+    const Font& RegularFont() const { return regular_; }
+    const Font& BoldFont() const { return bold_; }
 
   private:
     void DrawWorld(Scene& scene, int width, int height);

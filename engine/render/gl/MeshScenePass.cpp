@@ -68,9 +68,10 @@ void MeshScenePass::Gather(const RenderWorld& world, const GpuAtlas& atlas, GpuM
             const Material* material =
                 materials.empty() ? nullptr : materials[std::min(s, materials.size() - 1)].get();
             if (!material) material = &DefaultMaterial();
-            const MeshInstance instance = MakeInstance(model, *material, atlas);
+            MeshInstance instance = MakeInstance(model, *material, atlas);
+            instance.color.a *= renderer->Opacity();
             const int subMesh = static_cast<int>(s);
-            if (material->IsTransparent()) {
+            if (instance.color.a < 1.0f) {
                 if (seen) {
                     transparent_.push_back(
                         {glm::distance(centre, cameraPosition), &gpu, subMesh, transparentInstances_.size()});

@@ -39,8 +39,8 @@ void EmitSprite(const SpriteRenderer& sprite, const GpuAtlas& atlas, QuadBatch& 
 
 void EmitLabel(const TextLabel3D& label, const GpuAtlas& atlas, const RenderFonts& fonts, QuadBatch& out) {
     const int face = label.Bold() ? 1 : 0;
-    const TextBlock block =
-        LayoutText(*fonts[static_cast<std::size_t>(face)], label.Text(), label.FontSize(), label.Alignment());
+    const TextBlock block = LayoutText(*fonts[static_cast<std::size_t>(face)], label.Text(), label.FontSize(),
+                                       label.Alignment(), label.WrapWidth());
     const glm::mat4& model = label.transform().LocalToWorld();
     const float lift = block.size.y * 0.5f;  // centre the block of lines on the object
     for (const PlacedGlyph& g : block.glyphs)

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -398,19 +401,30 @@ TEST(NavAgentTest, TheSameTargetAfterANewBakeIsFoundOnTheNewMesh) {
     EXPECT_TRUE(t.RunUntil([&] { return Arrived(agent, agent.Destination(), 0.3f); }, 20.0f));
 }
 
-TEST(NavAgentTest, AFullCrowdTurnsAwayTheNextAgentWithALogLine) {
+// A town larger than the bake expects: the crowd grows instead of turning agents away, and an
+// agent already walking when it grows still gets where it was going.
+TEST(NavAgentTest, AFullCrowdGrowsAndEveryAgentStillWalks) {
     NavTestScene t;
     NavBakeInput input = NavTestScene::Ground(20);
     input.maxAgents = 2;
     ASSERT_TRUE(t.world.Bake(input).Ok());
-    t.AddAgent({0, 0, 0}, "A");
-    t.AddAgent({2, 0, 0}, "B");
-    NavAgent& late = t.AddAgent({4, 0, 0}, "C");
-    EXPECT_FALSE(late.IsOnNavMesh());
-    EXPECT_EQ(t.world.CrowdAgentCount(), 2);
-    ASSERT_FALSE(t.scene.GetLog().Lines().empty());
-    EXPECT_EQ(t.scene.GetLog().Lines().back(),
-              "NavAgent on \"C\" could not join the crowd: all 2 places are taken");
+    NavAgent& first = t.AddAgent({0, 0, -6}, "A");
+    const glm::vec3 firstGoal(8, 0, -6);
+    ASSERT_TRUE(first.SetDestination(firstGoal));
+    t.Run(0.5f);
+    std::vector<NavAgent*> agents{&first};
+    constexpr float kLanes[] = {-3.0f, 0.0f, 3.0f, 6.0f};
+    for (const float z : kLanes) agents.push_back(&t.AddAgent({-8.0f, 0.0f, z}));
+    EXPECT_EQ(t.world.CrowdAgentCount(), 5);
+    for (std::size_t i = 0; i < std::size(kLanes); ++i)
+        ASSERT_TRUE(agents[i + 1]->SetDestination({8.0f, 0.0f, kLanes[i]}));
+    EXPECT_TRUE(t.RunUntil(
+        [&] { return std::ranges::all_of(agents, [](const NavAgent* agent) { return !agent->HasPath(); }); },
+        20.0f));
+    for (const NavAgent* agent : agents)
+        EXPECT_LT(FlatDistance(agent->transform().Position(), agent->Destination()), 0.3f)
+            << agent->gameObject().Name();
+    EXPECT_TRUE(t.scene.GetLog().Lines().empty());
 }
 
 TEST(NavAgentTest, AWalkerGoesRoundAnAgentStandingInItsWay) {

@@ -32,7 +32,7 @@ struct NavTestScene {
     }
 
     void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) scene.Frame(kFrame);
+        for (long i = 0; i < std::lround(seconds / kFrame); ++i) scene.Frame(kFrame);
     }
 
     // Steps until done() holds; false if it still does not after maxSeconds.

@@ -19,8 +19,8 @@ bool AlignedTo(const void* block, std::uintptr_t alignment) {
 
 // Bullet's blocks come back from the pool: freed ones wait and are handed out again.
 TEST(BulletBlockPoolTest, FreedBlocksAreHandedOutAgainForTheSameSize) {
-    std::vector<void*> blocks;
-    for (int i = 0; i < 8; ++i) blocks.push_back(btAlignedAlloc(100, 16));
+    std::vector<void*> blocks(8);
+    for (void*& block : blocks) block = btAlignedAlloc(100, 16);
     for (void* block : blocks) {
         EXPECT_TRUE(AlignedTo(block, 16));
         std::memset(block, 0xAB, 100);  // the whole size is usable

@@ -274,3 +274,52 @@ TEST(RigidBodyTest, MassMustBePositive) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Slide {
+    const char* name;
+    PhysicsMaterial box;
+    PhysicsMaterial ground;
+    float friction;  // what the contact should take
+};
+
+// The box's speed half a second after it was thrown at 5 m/s along the ground.
+float SpeedAfterSliding(const PhysicsMaterial& box, const PhysicsMaterial& ground) {
+    PhysicsTestScene t;
+    t.StaticBox("Ground", {0, -0.5f, 0}, {60, 1, 60}).GetComponent<BoxCollider>()->SetMaterial(ground);
+    GameObject& object = t.Object("Box", {0, 0.5f, 0});
+    object.AddComponent<BoxCollider>(glm::vec3(1, 1, 1)).SetMaterial(box);
+    RigidBody& body = object.AddComponent<RigidBody>(1.0f);
+    body.SetConstraints(RigidBodyConstraints::FreezeRotationX | RigidBodyConstraints::FreezeRotationZ);
+    t.Steps(5);  // settled on the ground
+    body.SetVelocity({5, 0, 0});
+    t.Steps(25);
+    return body.Velocity().x;
+}
+
+}  // namespace
+
+// Two touching surfaces average their friction unless one asks for another rule, and then the
+// stronger request of the two holds: each pair slides as two surfaces of the friction it
+// combines to would, and a friction of 0 takes nothing off.
+TEST(RigidBodyTest, SlidingTakesTheFrictionTheSurfacesCombineTo) {
+    using Combine = PhysicsMaterial::Combine;
+    const Slide cases[] = {
+        {"average", {0.0f, 0.0f}, {0.6f, 0.0f}, 0.3f},
+        {"the box asks for the minimum", {0.0f, 0.0f, Combine::Minimum}, {0.6f, 0.0f}, 0.0f},
+        {"the ground asks for the minimum", {1.0f, 0.0f}, {0.6f, 0.0f, Combine::Minimum}, 0.6f},
+        {"multiply", {0.5f, 0.0f, Combine::Multiply}, {0.6f, 0.0f}, 0.3f},
+        {"maximum over minimum", {0.0f, 0.0f, Combine::Minimum}, {0.6f, 0.0f, Combine::Maximum}, 0.6f},
+    };
+    for (const Slide& c : cases) {
+        SCOPED_TRACE(c.name);
+        const float speed = SpeedAfterSliding(c.box, c.ground);
+        EXPECT_FLOAT_EQ(speed, SpeedAfterSliding({c.friction, 0.0f}, {c.friction, 0.0f}));
+        if (c.friction == 0.0f) {
+            EXPECT_FLOAT_EQ(speed, 5.0f);
+        } else {
+            EXPECT_LT(speed, 4.0f);
+        }
+    }
+}

@@ -10,8 +10,8 @@
 namespace {
 
 // The events of a scenario in three acts of `steps` steps, with `turn(true)` before the second
-// and `turn(false)` before the third. A handler added since the last step has every pair tested
-// afresh, so the reference run adds one before each step.
+// and `turn(false)` before the third. The reference run adds a handler before each step, so no
+// answer from an earlier step can stand in for a test there.
 std::vector<std::string> PlayInThreeActs(PhysicsTestScene& t, bool everyPairTested, int steps,
                                          const std::function<void(bool)>& turn) {
     GameObject& bystander = t.Object("Bystander", {50, 50, 50});
@@ -30,8 +30,8 @@ std::vector<std::string> PlayInThreeActs(PhysicsTestScene& t, bool everyPairTest
 }
 
 // A walker that stands for a while outside a zone (as built), is brought into it by one kind of
-// change, stands there, and is taken out by the same kind of change. Pairs whose sides kept their poses
-// keep their last answers, so each change must be seen as one.
+// change, stands there, and is taken out by the same kind of change. Whatever the pass keeps of a
+// pair whose sides stood still, each change must be seen as one.
 struct Rig {
     GameObject* zone = nullptr;
     GameObject* walker = nullptr;

@@ -27,7 +27,8 @@ void ExpectEnterStaysExit(const std::vector<std::string>& log, const std::string
     ASSERT_GE(seen.size(), 2u) << receiver << " / " << other;
     EXPECT_EQ(seen.front(), receiver + " enter " + other);
     EXPECT_EQ(seen.back(), receiver + " exit " + other);
-    for (std::size_t i = 1; i + 1 < seen.size(); ++i) EXPECT_EQ(seen[i], receiver + " stay " + other);
+    const std::string stay = receiver + " stay " + other;
+    for (std::size_t i = 1; i + 1 < seen.size(); ++i) EXPECT_EQ(seen[i], stay);
     EXPECT_GE(static_cast<int>(seen.size()) - 2, minStays);
 }
 

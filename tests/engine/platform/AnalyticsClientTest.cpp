@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <sstream>
+#include <vector>
 
 #include "engine/platform/DataFolder.h"
 #include "tests/engine/platform/ScratchFolder.h"
+#include "tests/support/NotAFile.h"
 
 using platform_test::ScratchFolder;
 using platform_test::Slurp;
@@ -103,4 +107,45 @@ TEST(AnalyticsClientTest, AFailingWriteIsLoggedOnceAndNeverThrown) {
     std::filesystem::create_directory(file);
     analytics.EndSession();
     EXPECT_EQ(log.size(), 2u);
+}
+
+// What stands in the events file's place is left as it is and nothing waits on it: a pipe with
+// no reader, a link (even to a file the game could write), a folder, a socket.
+TEST(AnalyticsClientTest, SomethingNotAFileInPlaceOfTheEventsIsLeftAloneAndSaidOnce) {
+    const auto linkToAFile = [](const std::filesystem::path& file) {
+        std::ofstream(file.parent_path() / "target") << "kept\n";
+        std::filesystem::create_symlink(file.parent_path() / "target", file);
+    };
+    const auto notAFile = [](NotAFile kind) {
+        return [kind](const std::filesystem::path& file) { MakeNotAFile(file, kind); };
+    };
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"a folder", notAFile(NotAFile::Folder), "Is a directory"},
+        {"a pipe with no reader", notAFile(NotAFile::Fifo), "No such device or address"},
+        {"a socket", notAFile(NotAFile::Socket), "No such device or address"},
+        {"a link to a device", notAFile(NotAFile::Device), "Too many levels of symbolic links"},
+        {"a link to a file", linkToAFile, "Too many levels of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchFolder scratch;
+        const auto file = scratch.Path() / "pizza-rider.events.jsonl";
+        c.make(file);
+        std::vector<std::string> log;
+        AnalyticsClient analytics(file, [&](std::string_view line) { log.emplace_back(line); });
+        analytics.Initialize();
+        analytics.StartSession();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_NE(log[0].find(file.string()), std::string::npos) << log[0];
+        EXPECT_NE(log[0].find(c.says), std::string::npos) << log[0];
+        EXPECT_FALSE(std::filesystem::is_regular_file(std::filesystem::symlink_status(file)));
+        if (std::filesystem::exists(scratch.Path() / "target")) {
+            EXPECT_EQ(Slurp(scratch.Path() / "target"), "kept\n") << "nothing was appended through the link";
+        }
+    }
 }

@@ -40,7 +40,8 @@ TEST(AtomicFileTest, FailureBeforeRenameLeavesOldFileWholeAndNoTemp) {
     std::filesystem::path seenTemp;
     const std::string fresh(9000, 'n');
     EXPECT_THROW(AtomicFile::Write(file, fresh, AtomicFile::Durability::SurvivesPowerLoss,
-                                   [&](const std::filesystem::path& temp) {
+                                   [&](AtomicFile::Step step, const std::filesystem::path& temp) {
+                                       if (step != AtomicFile::Step::BeforeRename) return;
                                        seenTemp = temp;
                                        // The new text is complete on disk, beside the old file.
                                        EXPECT_EQ(temp.parent_path(), folder.Path());

@@ -10,6 +10,7 @@
 
 #include "engine/platform/DataFolder.h"
 #include "tests/engine/platform/ScratchFolder.h"
+#include "tests/support/NotAFile.h"
 
 using platform_test::NamesIn;
 using platform_test::Put;
@@ -116,6 +117,15 @@ TEST_F(PreferenceStoreTest, WithAWriteDelayABurstOfSetsWaitsForFlushOrTheStoresE
     EXPECT_TRUE(logLines.empty());
 }
 
+TEST_F(PreferenceStoreTest, AWholeNumberWrittenWithAFractionReadsAsTheInt) {
+    std::ofstream(File()) << R"({"ints": {"ServeCount": 4.0, "SoundOn": -0.0, "Big": 2147483647.0}})";
+    const PreferenceStore store = Open();
+    EXPECT_EQ(store.GetInt("ServeCount", -1), 4);
+    EXPECT_EQ(store.GetInt("SoundOn", -1), 0);
+    EXPECT_EQ(store.GetInt("Big", -1), 2147483647);
+    EXPECT_TRUE(logLines.empty());
+}
+
 TEST_F(PreferenceStoreTest, AKeyHoldsOneTypeAtATime) {
     PreferenceStore store = Open();
     store.SetInt("key", 5);
@@ -166,17 +176,29 @@ TEST_F(PreferenceStoreTest, ABrokenFileIsMovedAsideNotOverwritten) {
     }
 }
 
-// Something that is not a file where the file should be: it is moved aside like a broken file.
-TEST_F(PreferenceStoreTest, AFolderInPlaceOfTheFileIsMovedAside) {
-    std::filesystem::create_directories(File() / "inside");
-    PreferenceStore store = Open();
-    ASSERT_EQ(logLines.size(), 1u);
-    EXPECT_NE(logLines[0].find("not a regular file"), std::string::npos) << logLines[0];
-    store.SetInt("ServeCount", 2);
-    EXPECT_EQ(Open().GetInt("ServeCount", 0), 2);
-    const auto names = NamesIn(scratch.Path());
-    ASSERT_EQ(names.size(), 2u);
-    EXPECT_TRUE(std::filesystem::is_directory(scratch.Path() / names[1] / "inside")) << names[1];
+// Something that is not a file where the file should be: it is moved aside like a broken file,
+// without blocking on a pipe or reading a device that never ends.
+TEST_F(PreferenceStoreTest, SomethingNotAFileInPlaceOfTheFileIsMovedAside) {
+    for (const NotAFileKind& thing : kNotAFileKinds) {
+        SCOPED_TRACE(thing.words);
+        for (const std::string& name : NamesIn(scratch.Path()))
+            std::filesystem::remove_all(scratch.Path() / name);
+        logLines.clear();
+        MakeNotAFile(File(), thing.kind);
+        PreferenceStore store = Open();
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find(File().string()), std::string::npos) << logLines[0];
+        EXPECT_NE(logLines[0].find(std::string(thing.words) + ", not a regular file"), std::string::npos)
+            << logLines[0];
+        store.SetInt("ServeCount", 2);
+        EXPECT_EQ(Open().GetInt("ServeCount", 0), 2);
+        const auto names = NamesIn(scratch.Path());
+        ASSERT_EQ(names.size(), 2u);
+        EXPECT_TRUE(names[1].starts_with("pizza-rider.prefs.json.broken-")) << names[1];
+        if (thing.kind == NotAFile::Folder) {
+            EXPECT_TRUE(std::filesystem::is_directory(scratch.Path() / names[1] / "inside")) << names[1];
+        }
+    }
 }
 
 TEST_F(PreferenceStoreTest, ResetMovesTheFileAsideAndStartsEmpty) {
@@ -210,4 +232,32 @@ TEST_F(PreferenceStoreTest, AWriteMakesTheFolderItsFileLivesIn) {
     store.SetInt("ServeCount", 2);
     EXPECT_EQ(PreferenceStore(folder / "pizza-rider.prefs.json", {}).GetInt("ServeCount", 0), 2);
     EXPECT_EQ(NamesIn(folder), std::vector<std::string>{"pizza-rider.prefs.json"});
+}
+
+// A purchase's change of the balance reaches the file only with the purchase's own write
+// (GroupText); until it is settled, and for good when it could not be saved, every other write
+// leaves it out and keeps what else changed.
+TEST_F(PreferenceStoreTest, AGroupsChangesReachTheFileOnlyWithTheGroupOrOnceSaved) {
+    PreferenceStore store = Open();
+    const auto onDisk = [&] { return PreferenceStore(File(), {}).GetFloat("MoneyAmount", -1.0f); };
+    store.SetFloat("MoneyAmount", 100.0f);
+    const PreferenceStore::GroupId unsaved = store.OpenGroup();
+    store.SetFloat("MoneyAmount", 70.0f);  // pays 30
+    store.CloseGroup();
+    EXPECT_EQ(onDisk(), 100.0f);
+    store.SetFloat("MoneyAmount", 75.0f);  // a coin of 5
+    EXPECT_EQ(onDisk(), 105.0f);
+    Put(File(), store.GroupText(unsaved));
+    EXPECT_EQ(onDisk(), 75.0f) << "the group's own write has it";
+    store.Settle(unsaved, false);
+    store.SetFloat("MoneyAmount", 80.0f);
+    EXPECT_EQ(onDisk(), 110.0f) << "a purchase that was not saved is not paid on disk";
+
+    const PreferenceStore::GroupId saved = store.OpenGroup();
+    store.SetFloat("MoneyAmount", 60.0f);  // pays 20
+    store.CloseGroup();
+    store.Settle(saved, true);
+    store.SetInt("ServeCount", 2);
+    EXPECT_EQ(onDisk(), 90.0f);
+    EXPECT_EQ(store.GetFloat("MoneyAmount", -1.0f), 60.0f) << "the game holds what it spent";
 }

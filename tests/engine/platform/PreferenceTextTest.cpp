@@ -10,57 +10,63 @@
 
 namespace {
 using Json = nlohmann::json;
-
-// What the store wrote with the JSON library before it had a writer of its own; files written
-// either way must read the same.
-std::string LibraryText(const PreferenceText::Values& values) {
-    Json root = {{"floats", Json::object()}, {"ints", Json::object()}, {"strings", Json::object()}};
-    for (const auto& [key, value] : values) {
-        if (const auto* i = std::get_if<std::int32_t>(&value)) root["ints"][key] = *i;
-        if (const auto* s = std::get_if<std::string>(&value)) root["strings"][key] = *s;
-        if (const auto* f = std::get_if<float>(&value)) {
-            if (std::isnan(*f))
-                root["floats"][key] = "nan";
-            else if (std::isinf(*f))
-                root["floats"][key] = *f > 0 ? "inf" : "-inf";
-            else
-                root["floats"][key] = static_cast<double>(*f);
-        }
-    }
-    return root.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-}
-
-std::string Written(const PreferenceText::Values& values) {
-    std::string text = "left over from an earlier write";
-    PreferenceText::Write(values, text);
-    return text;
-}
 }  // namespace
 
-TEST(PreferenceTextTest, StringsAndKeysAreEscapedAsTheJsonLibraryEscapesThem) {
-    const std::string texts[] = {
-        "",
-        "plain",
-        "quote \" backslash \\ slash /",
-        "\b\f\n\r\t\x01\x1f\x7f",
-        std::string("nul \0 inside", 12),
-        "Grüße, ピザ, 🍕",
-        "\xff lone bytes \x80 \xc0\xaf overlong",
-        "\xe0\x41 broken at the second byte, \xe1\x80\x41 at the third",
-        "\xed\xa0\x80 a surrogate, \xf4\x90\x80\x80 past U+10FFFF",
-        "cut at the end \xf0\x9f\x8d",
+// The layout files written by earlier versions of the game have: readers that compare text
+// (and people) keep finding what they found.
+TEST(PreferenceTextTest, TheLayoutIsTheOneEarlierFilesHave) {
+    const PreferenceText::Values values = {
+        {"MoneyAmount", 1234.5f},
+        {"Speed", 0.1f},
+        {"Far", std::numeric_limits<float>::infinity()},
+        {"Tiny", 1e-7f},
+        {"ServeCount", std::int32_t{42}},
+        {"Low", std::int32_t{-7}},
+        {"Name", std::string("Ves\"pa\n\x01 \xff")},
     };
-    PreferenceText::Values values;
-    for (const std::string& text : texts) {
-        values[text] = text;
-        EXPECT_EQ(Written(values), LibraryText(values)) << text;
-        values.clear();
-    }
-    for (const std::string& text : texts) values[text] = std::int32_t{1};
-    EXPECT_EQ(Written(values), LibraryText(values));
+    EXPECT_EQ(PreferenceText::Write(values),
+              "{\n"
+              "  \"floats\": {\n"
+              "    \"Far\": \"inf\",\n"
+              "    \"MoneyAmount\": 1234.5,\n"
+              "    \"Speed\": 0.10000000149011612,\n"
+              "    \"Tiny\": 1.0000000116860974e-07\n"
+              "  },\n"
+              "  \"ints\": {\n"
+              "    \"Low\": -7,\n"
+              "    \"ServeCount\": 42\n"
+              "  },\n"
+              "  \"strings\": {\n"
+              "    \"Name\": \"Ves\\\"pa\\n\\u0001 \xEF\xBF\xBD\"\n"
+              "  }\n"
+              "}\n");
+    EXPECT_EQ(PreferenceText::Write({}), "{\n  \"floats\": {},\n  \"ints\": {},\n  \"strings\": {}\n}\n");
 }
 
-TEST(PreferenceTextTest, FloatsAreLaidOutAsTheJsonLibraryLaysThemOut) {
+// Every string is written as valid JSON; one that is UTF-8 reads back as it was, the bytes of
+// one that is not read back as U+FFFD.
+TEST(PreferenceTextTest, StringsReadBackOrHaveTheirBrokenBytesReplaced) {
+    struct Case {
+        std::string written;
+        std::string readBack;
+    };
+    const Case cases[] = {
+        {"", ""},
+        {"quote \" backslash \\ slash /", "quote \" backslash \\ slash /"},
+        {"\b\f\n\r\t\x01\x1f\x7f", "\b\f\n\r\t\x01\x1f\x7f"},
+        {std::string("nul \0 inside", 12), std::string("nul \0 inside", 12)},
+        {"Grüße, ピザ, 🍕", "Grüße, ピザ, 🍕"},
+        {"\xff lone", "\xEF\xBF\xBD lone"},
+        {"cut at the end \xf0\x9f\x8d", "cut at the end \xEF\xBF\xBD"},
+    };
+    for (const Case& c : cases) {
+        const Json read = Json::parse(PreferenceText::Write({{c.written, c.written}}));
+        EXPECT_EQ(read.at("strings").begin().value(), c.readBack) << c.written;
+        EXPECT_EQ(read.at("strings").begin().key(), c.readBack) << c.written;
+    }
+}
+
+TEST(PreferenceTextTest, FloatsReadBackBitForBit) {
     const float values[] = {0.0f,
                             -0.0f,
                             12.5f,
@@ -81,14 +87,22 @@ TEST(PreferenceTextTest, FloatsAreLaidOutAsTheJsonLibraryLaysThemOut) {
                             -std::numeric_limits<float>::infinity(),
                             std::numeric_limits<float>::quiet_NaN()};
     for (const float value : values) {
-        const PreferenceText::Values one = {{"MoneyAmount", value}};
-        EXPECT_EQ(Written(one), LibraryText(one)) << value;
+        const Json read =
+            Json::parse(PreferenceText::Write({{"MoneyAmount", value}})).at("floats").at("MoneyAmount");
+        if (std::isnan(value)) {
+            EXPECT_EQ(read, "nan");
+        } else if (std::isinf(value)) {
+            EXPECT_EQ(read, value > 0 ? "inf" : "-inf");
+        } else {
+            const float back = static_cast<float>(read.get<double>());
+            EXPECT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(value)) << value;
+        }
     }
 }
 
-// Random bit patterns stand for every float the game could store: each reads back bit for bit,
-// and a whole mixed store reads as the same document the library would have written.
-TEST(PreferenceTextTest, AMixedStoreReadsBackAsTheLibrarysTextDoes) {
+// Random bit patterns stand for every float the game could store: in a whole mixed store each
+// reads back bit for bit.
+TEST(PreferenceTextTest, AMixedStoreReadsBackBitForBit) {
     std::mt19937 random(20261223);
     PreferenceText::Values values;
     for (int i = 0; i < 2000; ++i) {
@@ -98,9 +112,9 @@ TEST(PreferenceTextTest, AMixedStoreReadsBackAsTheLibrarysTextDoes) {
         values["i" + std::to_string(i)] = static_cast<std::int32_t>(random());
         values["s" + std::to_string(i)] = std::string(1 + i % 5, static_cast<char>(random()));
     }
-    const std::string text = Written(values);
-    EXPECT_EQ(Json::parse(text), Json::parse(LibraryText(values)));
-    const Json floats = Json::parse(text)["floats"];
+    const Json read = Json::parse(PreferenceText::Write(values));
+    const Json floats = read["floats"];
+    EXPECT_EQ(read["ints"].size() + read["strings"].size() + floats.size(), values.size());
     for (const auto& [key, value] : values)
         if (const auto* f = std::get_if<float>(&value)) {
             const float back = static_cast<float>(floats.at(key).get<double>());

@@ -4,6 +4,8 @@
 
 #include <chrono>
 
+#include "engine/platform/FileWriter.h"
+#include "engine/platform/PreferenceStore.h"
 #include "game/core/LevelManager.h"
 #include "tests/game/GameFixture.h"
 
@@ -72,3 +74,42 @@ TEST_F(DataManagerTest, ARecordReadFromItsFileIsSavedAgainAsNotInitialized) {
     Level().SaveData(Level().PlayerData());
     EXPECT_NE(ReadSave("/PlayerData.json").find("\"Initialized\": false"), std::string::npos);
 }
+
+namespace {
+class DataManagerPurchaseTest : public GameFixture, public ::testing::WithParamInterface<FileWriter::Mode> {};
+
+std::string ModeName(const ::testing::TestParamInfo<FileWriter::Mode>& info) {
+    return info.param == FileWriter::Mode::Inline ? "Inline" : "Thread";
+}
+}  // namespace
+
+// What a purchase writes reaches the disk when the purchase ends, the record and the balance
+// together, and no journal is left behind.
+TEST_P(DataManagerPurchaseTest, APurchaseReachesTheDiskWhenItEnds) {
+    if (GetParam() == FileWriter::Mode::Thread) WriteOnAThread();
+    DelayPreferenceWrites(std::chrono::hours(1));
+    Preferences().SetFloat("MoneyAmount", 100.0f);
+    ASSERT_TRUE(StartGame());
+    Step();
+    Writer().Drain();
+    const auto onDisk = [&] {
+        return PreferenceStore(Preferences().File(), {}).GetFloat("MoneyAmount", 0.0f);
+    };
+    const std::string vendorFile = Data().CombinePath("/VendorData.json");
+    {
+        const DataManager::Purchase purchase(Data());
+        Data().SetData("MoneyAmount", 60.0f);
+        Data().WriteToJson(vendorFile, "{\"bought\": true}");
+        Writer().Drain();
+        EXPECT_EQ(onDisk(), 100.0f);
+        EXPECT_FALSE(Data().CheckFileExists(vendorFile));
+    }
+    Writer().Drain();
+    EXPECT_EQ(onDisk(), 60.0f);
+    EXPECT_EQ(Data().ReadFromJson(vendorFile), "{\"bought\": true}");
+    EXPECT_FALSE(std::filesystem::exists(DataFolderPath().parent_path() / "data.journal.json"));
+    EXPECT_FALSE(Data().SaveProblem());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothWriters, DataManagerPurchaseTest,
+                         ::testing::Values(FileWriter::Mode::Inline, FileWriter::Mode::Thread), ModeName);

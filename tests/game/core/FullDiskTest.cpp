@@ -79,6 +79,7 @@ TEST_F(FullDiskTest, SavesFailWithOneLogLineAndANoticeTheFilesStayWholeAndTheGam
     ASSERT_TRUE(StartGame());
     StopGame();
     const auto before = Files();
+    Building* bought = nullptr;
     {
         FullDisk full;
         ASSERT_TRUE(StartGame());
@@ -86,6 +87,7 @@ TEST_F(FullDiskTest, SavesFailWithOneLogLineAndANoticeTheFilesStayWholeAndTheGam
         EXPECT_FALSE(Notice().notice->ActiveSelf()) << "reading saves needs no space";
         Economy().EarnCurrency(CurrencyType::Money, 20.0f);
         Building& building = LockedBuilding();
+        bought = &building;
         building.Unlock();
         Step();
         EXPECT_TRUE(building.isUnlocked) << "the game goes on with what it holds";
@@ -99,11 +101,14 @@ TEST_F(FullDiskTest, SavesFailWithOneLogLineAndANoticeTheFilesStayWholeAndTheGam
     EXPECT_EQ(SaveFailureLines(), 1) << ::testing::PrintToString(LogLines());
     EXPECT_EQ(Files(), before) << "no file changed, and no temporary file was left";
 
-    // Space again: the next write of each store succeeds, and the notice goes.
+    // Space again: the notice stays until every file that failed has been written.
     Economy().EarnCurrency(CurrencyType::Money, 1.0f);
     Step();
     EXPECT_TRUE(Notice().notice->ActiveSelf()) << "the save files have not been written yet";
     Level().SaveData(Level().PlayerData());
+    Step();
+    EXPECT_TRUE(Notice().notice->ActiveSelf()) << "another file saving is no news for the building's";
+    Level().SaveData(bought->buildingData);
     Step();
     EXPECT_FALSE(Notice().notice->ActiveSelf());
     EXPECT_EQ(Preferences().GetFloat("MoneyAmount", 0.0f), 541.0f);

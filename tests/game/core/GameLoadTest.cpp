@@ -66,5 +66,6 @@ TEST_F(GameLoadTest, RefusesAMissingTownFile) {
     options.townFile = DataFolderPath() / "nowhere.json";
     const std::vector<JsonFault> faults = CreateGame();
     ASSERT_EQ(faults.size(), 1u);
-    EXPECT_EQ(faults.front().message, options.townFile.string() + ": cannot be read");
+    EXPECT_EQ(faults.front().message,
+              options.townFile.string() + ": cannot open for reading: No such file or directory");
 }

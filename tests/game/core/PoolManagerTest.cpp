@@ -18,7 +18,7 @@ struct PoolFixture : ::testing::Test {
     void Build(std::vector<std::pair<int, int>> kinds, int extendSize) {
         for (auto [id, size] : kinds) {
             const std::string name = "Kind" + std::to_string(id);
-            templates.Register(name, [this, id](Scene& s, Transform& parent) -> GameObject& {
+            templates.Register(name, id, [this, id](Scene& s, Transform& parent) -> GameObject& {
                 return CreatePrefabRoot(s, parent, id, "copy" + std::to_string(built++));
             });
             pool.prefabData.PrefabDataList.push_back({id, name, size});

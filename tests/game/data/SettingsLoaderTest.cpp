@@ -51,12 +51,14 @@ TEST(SettingsLoaderTest, AuthoredSettingsLoadWithoutFaults) {
 TEST(SettingsLoaderTest, MissingFileIsAFault) {
     const SettingsLoadResult result = SettingsLoader::Load("/nonexistent/settings.json", Town());
     ASSERT_EQ(result.faults.size(), 1u);
-    EXPECT_EQ(result.faults[0].message, "/nonexistent/settings.json: cannot be read");
+    EXPECT_EQ(result.faults[0].message,
+              "/nonexistent/settings.json: cannot open for reading: No such file or directory");
 }
 
 TEST(SettingsLoaderTest, NewSettingsHaveTheirDefaults) {
     const GameSettings settings;
     EXPECT_EQ(settings.cameraSmoothFactor, 8.0f);
+    EXPECT_EQ(settings.cameraFieldOfView, 60.0f);
     EXPECT_EQ(settings.stackSpeed, 8.0f);
     EXPECT_EQ(settings.moneyEarnByPizza, 0.0f);
     EXPECT_TRUE(settings.playerCapacityUpgradePrices.empty());

@@ -9,6 +9,7 @@
 #include "engine/nav/NavMeshWorld.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/AnalyticsClient.h"
+#include "engine/platform/FileWriter.h"
 #include "engine/platform/Haptics.h"
 #include "engine/platform/PreferenceStore.h"
 #include "engine/render/MeshFilter.h"
@@ -28,7 +29,7 @@ class ShippedTown {
     ShippedTown() : preferences_(scratch_ / "prefs.json", {}), analytics_(scratch_ / "events.jsonl", {}) {
         GameOptions options;
         options.dataFolder = scratch_ / "data";
-        load_ = Game::Create(options, {preferences_, analytics_, haptics_, audio_});
+        load_ = Game::Create(options, {preferences_, writer_, analytics_, haptics_, audio_});
     }
     ~ShippedTown() {
         load_.game.reset();
@@ -44,6 +45,7 @@ class ShippedTown {
     }
 
     std::filesystem::path scratch_ = MakeScratch();
+    FileWriter writer_{FileWriter::Mode::Inline};
     PreferenceStore preferences_;
     AnalyticsClient analytics_;
     Haptics haptics_;

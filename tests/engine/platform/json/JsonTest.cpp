@@ -155,6 +155,14 @@ TEST(JsonTest, ReadsMembersInAnyOrderSkipsUnknownAndKeepsMissing) {
     EXPECT_EQ(read, (Tyre{"Back", false, 0, 2.5f}));
 }
 
+TEST(JsonTest, AWholeNumberWrittenWithAFractionReadsAsTheInteger) {
+    for (const auto& [text, size] : {std::pair{R"({"size": 4.0})", 4}, std::pair{R"({"size": -7e0})", -7},
+                                     std::pair{R"({"size": 2147483647.0})", 2147483647}}) {
+        EXPECT_EQ(FromJson<Tyre>(text, "/Tyre.json").size, size) << text;
+    }
+    EXPECT_THROW(FromJson<Tyre>(R"({"size": 2147483648.0})", "/Tyre.json"), JsonError);
+}
+
 TEST(JsonTest, MatchesExactNameFirstThenIgnoringCase) {
     EXPECT_EQ(FromJson<Tyre>(R"({"name": "caseless", "ISUNLOCKED": true})", "/t.json"),
               (Tyre{"caseless", true, 0, 0}));
