@@ -37,8 +37,18 @@ set(WEB_SITE "${CMAKE_BINARY_DIR}/site")
 set(WEB_PAGE_SOURCES "${CMAKE_SOURCE_DIR}/web")
 set(WEB_FONTS /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
 
-# Node starts no processes: the tests that run the game as one stay native.
-set(WEB_NATIVE_ONLY_TESTS "/tests/(support/GameProcess|app/(KillDuringPlay|HeadlessRun|ReadOnlyDataFolder)Test)\\.cpp$")
+# Node starts no processes and mounts nothing: the tests that run the game as a process (and the
+# helper that starts it), watch files or mount a full disk stay native.
+function(web_drop_native_only_tests sources_var)
+  set(kept)
+  foreach(source ${${sources_var}})
+    file(READ "${source}" text)
+    if(NOT source MATCHES "/tests/support/GameProcess\\.cpp$" AND NOT text MATCHES "GameProcess\\.h|sys/inotify\\.h|sys/mount\\.h")
+      list(APPEND kept "${source}")
+    endif()
+  endforeach()
+  set(${sources_var} "${kept}" PARENT_SCOPE)
+endfunction()
 
 # A program that runs under Node, on the real file system.
 function(web_node_program target)
