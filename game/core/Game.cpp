@@ -35,6 +35,7 @@
 #include "game/town/TownPalette.h"
 #include "game/town/TownSiteWiring.h"
 #include "game/ui/GameUIBuilder.h"
+#include "game/ui/GuideBuilder.h"
 #include "game/ui/SettingsBuilder.h"
 #include "game/ui/UIManager.h"
 
@@ -114,6 +115,7 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     UIManager& ui = *game->managerObject_->GetComponent<UIManager>();
     ui.settingsUI =
         &BuildSettingsUI(BuildGameUI(game->scene_, ui, game->assets_.gameSettings), game->services_);
+    ui.guidePointer = &BuildGuide(game->scene_, game->town_);
     RegisterMotorcycleIcons(game->scene_.System<SpriteLibrary>(),
                             game->assets_.gameSettings.motorcycleProperties, game->meshes_, game->materials_);
     const NavBakeResult bake = navigation.FinishBake();
