@@ -20,8 +20,13 @@ constexpr glm::vec4 kCount{1.0f, 1.0f, 1.0f, 1.0f};
 // World units: wide enough to read beside the motorcycle from the follow camera.
 constexpr glm::vec2 kGroundArrowSize{2.6f, 2.6f};
 
+// Placed by its centre in canvas pixels from the bottom-left corner.
 Place Badge() {
-    return Place::At(UiAnchor::BottomLeft, {0, 0}, glm::vec2(GuidePointer::kBadgeSize));
+    return {UiAnchor::BottomLeft,
+            UiAnchor::BottomLeft,
+            UiAnchor::Center,
+            {0, 0},
+            glm::vec2(GuidePointer::kBadgeSize)};
 }
 
 }  // namespace

@@ -23,6 +23,8 @@
 namespace {
 // Badges stand this far (in canvas pixels) in from the screen's edge, beyond their own half.
 constexpr float kEdgeGap = 12.0f;
+// Canvas pixels at the top of the 1080 x 1920 layout that the balance and the gauge take.
+constexpr float kHudTop = 320.0f;
 // Orders are marked where the customer stands, a little above the ground.
 constexpr glm::vec3 kOrderMarkLift{0.0f, 2.0f, 0.0f};
 }  // namespace
@@ -83,7 +85,9 @@ void GuidePointer::PlaceOrderBadges(const Camera& camera) {
 
 bool GuidePointer::PlaceBadge(Image& badge, const Camera& camera, glm::vec3 world, bool guide) const {
     const float scale = canvas->ScaleFactor();
-    const glm::vec2 screen{static_cast<float>(camera.PixelWidth()), static_cast<float>(camera.PixelHeight())};
+    // The balance and the heat gauge keep the top of the screen; badges stay below them.
+    const glm::vec2 screen{static_cast<float>(camera.PixelWidth()),
+                           static_cast<float>(camera.PixelHeight()) - kHudTop * scale};
     const float margin = (kBadgeSize * 0.5f + kEdgeGap) * scale;
     const std::optional<EdgePlacement> edge =
         PlaceOnScreenEdge(camera.WorldToScreenPoint(world), screen, margin);
