@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/audio/FeedbackClips.h"
 #include "game/audio/Vibrator.h"
 #include "game/caravan/CaravanRV.h"
 #include "game/caravan/CaravanRVSlot.h"
@@ -222,6 +223,7 @@ void PlayerTrigger::Buy(Site& site) {
     // Paid in one piece, right after the unlock.
     site.Unlock();
     economy.ForegoCurrency(CurrencyType::Money, price);
+    PlayFeedback(FeedbackSound::Buy);
     Finish();
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/audio/FeedbackClips.h"
 #include "game/audio/Vibrator.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
@@ -34,6 +35,12 @@ EconomyManager& Economy() {
 
 bool CanAfford(float price) {
     return Economy().CheckForCurrency(CurrencyType::Money, price);
+}
+
+// Every purchase in the garage is paid here, and sounds alike.
+void Pay(float price) {
+    Economy().ForegoCurrency(CurrencyType::Money, price);
+    PlayFeedback(FeedbackSound::Upgrade);
 }
 
 glm::vec4 PriceColor(float price) {
@@ -221,7 +228,7 @@ void UpgradeUI::UpgradePlayerLevel(int GameData::PlayerData::*levelField, const 
     if (current + 1 < 0 || Index(current + 1) >= levelCount) return;
     const float price = prices.at(Index(current + 1));
     if (!CanAfford(price)) return;
-    Economy().ForegoCurrency(CurrencyType::Money, price);
+    Pay(price);
     playerData.*levelField = current + 1;
     level.SaveData(playerData);
     level.CurrentPlayer()->ResetBehaviour(false);
@@ -240,7 +247,7 @@ void UpgradeUI::UpgradeStaffLevel(int GameData::StaffData::*levelField, const st
     if (current + 1 < 0 || Index(current + 1) >= levelCount) return;
     const float price = prices.at(Index(current + 1));
     if (!CanAfford(price)) return;
-    Economy().ForegoCurrency(CurrencyType::Money, price);
+    Pay(price);
     staffData.*levelField = current + 1;
     const std::string name = staffData.dataName.value_or(std::string());
     level.SaveData(staffData, name, name == Constants::Data::JSONDatas::CaravanRVStaffData);
@@ -275,7 +282,7 @@ void UpgradeUI::MotorcycleUpgrade_OnClick(const std::string& motorName) {
         if (model == models.end() || !CanAfford(model->buyPrice)) return;
         entry->isUnlocked = true;
         playerData.motorcycleData.activeMotorcycleName = motorName;
-        Economy().ForegoCurrency(CurrencyType::Money, model->buyPrice);
+        Pay(model->buyPrice);
     }
     Vibrator::Vibrate();
     level.SaveData(playerData);
