@@ -92,6 +92,7 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
         CheckTownContent(game->layout_, game->assets_, game->libraries_, townFile.string());
     Append(faults, CheckTemplates(game->assets_.gamePrefabsData, game->templates_, settingsFile.string()));
     Append(faults, CheckMotorcycleLooks(game->assets_.gameSettings, game->libraries_, settingsFile.string()));
+    Append(faults, CheckLockedMaterial(game->assets_, game->libraries_, settingsFile.string()));
     if (!faults.empty()) return {nullptr, std::move(faults)};
 
     TownBuilder builder(game->scene_, game->libraries_, game->assets_.gameSettings);

@@ -12,6 +12,7 @@
 #include "game/data/GameSettings.h"
 #include "game/economy/EconomyManager.h"
 #include "game/town/PizzaShopSlot.h"
+#include "game/town/UnlockPop.h"
 #include "game/util/Humanizer.h"
 
 namespace {
@@ -64,6 +65,7 @@ Routine Area::UnlockRoutine() {
     CameraFollower& cam = *GameManager::Instance()->cam;
     cam.queuedShows.push_back(queuedShow);
     SetVisuals();
+    if (unlockPop) unlockPop->Play();
     if (pizzaShopSlot) {
         cam.queuedShows.emplace_back(&pizzaShopSlot->transform(), SlotShowOffset, SlotShowDuration,
                                      SlotShowSmoothSpeed);

@@ -13,6 +13,7 @@ class GameObject;
 class PizzaShopSlot;
 class SpriteRenderer;
 class TextLabel3D;
+class UnlockPop;
 struct GameSettings;
 
 // A part of the town the player buys. Locked, a solid barrier keeps the rider off its ground and
@@ -62,6 +63,7 @@ class Area : public Component {
     Collider* unlockCollider = nullptr;  // the unlock zone, tag "AreaUnlock"
     QueuedShow queuedShow{nullptr, math::Zero, 0.0f, 0.0f};
     ClipPlayer* unlockAnimation = nullptr;
+    UnlockPop* unlockPop = nullptr;          // when the bought area opens, at its pad
     PizzaShopSlot* pizzaShopSlot = nullptr;  // the hire slot opening with this area, if any
     // The indicator's transform, sprite and targets (set in the scene) and the rider's state.
     InteractionIndicator indicator;

@@ -17,6 +17,7 @@
 #include "game/data/GameSettings.h"
 #include "game/economy/EconomyManager.h"
 #include "game/economy/MoneyBurst.h"
+#include "game/town/UnlockPop.h"
 #include "game/util/Humanizer.h"
 #include "game/vendor/VendorAnimatorController.h"
 #include "game/vendor/VendorTrigger.h"
@@ -90,6 +91,7 @@ Routine VendorAI::UnlockRoutine() {
     isUnlocked = VendorData.isUnlocked;
     co_await WaitSeconds{VisualsDelay};
     SetVisuals();
+    if (unlockPop) unlockPop->Play();
     co_await WaitSeconds{WalkDelay};
     StartPushing();
 }

@@ -15,6 +15,7 @@ class SpriteRenderer;
 class TextLabel3D;
 class VendorAnimatorController;
 class VendorTrigger;
+class UnlockPop;
 struct GameSettings;
 
 // The walking street vendor. Locked, it stands at its place with its lock, price and
@@ -73,6 +74,7 @@ class VendorAI : public Component {
     Collider* unlockCollider = nullptr;  // tagged "Vendor"
     RigidBody* rb = nullptr;
     ClipPlayer* unlockAnimation = nullptr;
+    UnlockPop* unlockPop = nullptr;  // when the bought vendor appears
 
     int unlockPrice = 0;
     const GameSettings* settings = nullptr;

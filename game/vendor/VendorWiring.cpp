@@ -11,6 +11,7 @@
 #include "game/core/LevelManager.h"
 #include "game/data/Constants.h"
 #include "game/town/BuiltTown.h"
+#include "game/town/UnlockPop.h"
 #include "game/vendor/VendorAI.h"
 #include "game/vendor/VendorAnimatorController.h"
 #include "game/vendor/VendorTrigger.h"
@@ -85,6 +86,8 @@ VendorAI& WireVendor(const BuiltVendor& built, LevelManager& level) {
     vendor.indicator.interactionIndicatorSprite = built.indicator.sprite;
     vendor.indicator.interactionParameters = VendorIndicatorTargets();
     vendor.unlockAnimation = &AddUnlockClip(*built.visuals);
+    vendor.unlockPop =
+        &AddUnlockPop(*built.object, vendor.unlockAnimation, built.indicator.transform->Position());
     level.vendorAI = &vendor;
     return vendor;
 }
