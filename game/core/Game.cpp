@@ -27,7 +27,10 @@
 #include "game/player/MotorcycleMeshes.h"
 #include "game/player/MotorcyclePalette.h"
 #include "game/player/RiderBuilder.h"
+#include "game/staff/HireSpotText.h"
 #include "game/town/BuildingMeshes.h"
+#include "game/town/PizzaShop.h"
+#include "game/town/PizzaShopSlot.h"
 #include "game/town/TownBuilder.h"
 #include "game/town/TownContentCheck.h"
 #include "game/town/TownLayoutReader.h"
@@ -117,6 +120,7 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     ui.settingsUI =
         &BuildSettingsUI(BuildGameUI(game->scene_, ui, game->assets_.gameSettings), game->services_);
     ui.guidePointer = &BuildGuide(game->scene_, game->town_);
+    NameWhereHiringOpens(*ui.upgradeUI, *level.CurrentPizzaShop()->slot->areaToUnlock);
     RegisterMotorcycleIcons(game->scene_.System<SpriteLibrary>(),
                             game->assets_.gameSettings.motorcycleProperties, game->meshes_, game->materials_);
     const NavBakeResult bake = navigation.FinishBake();

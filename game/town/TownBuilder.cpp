@@ -16,6 +16,8 @@
 namespace {
 constexpr float kPriceFontSize = 1.1f;
 constexpr glm::vec4 kPriceColor{1, 1, 1, 1};
+// Over the spot's middle, above a standing figure's head.
+constexpr glm::vec3 kHireLabelPosition{0, 2.6f, 0};
 }  // namespace
 
 TownBuilder::TownBuilder(Scene& scene, const LookLibraries& libraries, const GameSettings& settings)
@@ -135,7 +137,13 @@ BuiltHireSlot TownBuilder::HireSlot(Transform& parent, std::string_view name, st
     ring.SetSize({3.5f, 3.5f});
     GameObject& character = Child(object.transform(), "HireMeCharacter", {2.4f, 0, 0});
     Look(character, "Person");
-    return {&object, ZoneOn(object, {0, 1, 0}, {3.5f, 2, 3.5f}, true), &character};
+    GameObject& sign = Child(object.transform(), "HireLabel", kHireLabelPosition);
+    sign.transform().SetRotation(math::FromEuler(settings_.cameraEulerAngles));
+    TextLabel3D& label = sign.AddComponent<TextLabel3D>();
+    label.SetFontSize(kPriceFontSize);
+    label.SetColor(kPriceColor);
+    label.SetBold(true);
+    return {&object, ZoneOn(object, {0, 1, 0}, {3.5f, 2, 3.5f}, true), &character, &label};
 }
 
 GameObject& TownBuilder::Slab(Transform& parent, std::string_view name, const TownBox& box) {
