@@ -50,6 +50,7 @@ const std::vector<Swatch> kSwatches = {
     {"Skin", {0.96f, 0.78f, 0.62f, 1}},
     {"Shirt", {0.25f, 0.48f, 0.85f, 1}},
     {"Umbrella", {0.98f, 0.40f, 0.30f, 1}},
+    {"Field", {0.50f, 0.72f, 0.38f, 1}},      {"HillGreen", {0.42f, 0.64f, 0.36f, 1}},
     // The HUD's banknote colours, for the money pick-ups.
     {"BanknoteEdge", {0.13f, 0.45f, 0.20f, 1}},
     {"BanknoteFace", {0.36f, 0.78f, 0.38f, 1}},

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <sstream>
 
@@ -59,4 +61,33 @@ TEST(TownLayoutFaultsTest, NoPavementRunsAcrossARoad) {
             EXPECT_FALSE(Overlaps(pavement, road))
                 << "pavement at " << pavement.center.x << ", " << pavement.center.z << " crosses the road at "
                 << road.center.x << ", " << road.center.z;
+}
+
+// Past the fence the view shows land, not sky: a field under the whole view and hills and trees
+// beyond every side of the town, none of them in anyone's way.
+TEST(TownLayoutFaultsTest, LandStretchesBeyondEverySideOfTheTown) {
+    const TownLayout& town = ShippedLayout();
+    const glm::vec3 edge = town.ground.size * 0.5f;
+    const auto field = std::ranges::find(town.props, std::string("Countryside"), &TownProp::look);
+    ASSERT_NE(field, town.props.end());
+    EXPECT_FALSE(field->solid);
+    struct Side {
+        const char* name;
+        glm::vec2 outward;
+    };
+    for (const Side side :
+         {Side{"north", {0, -1}}, Side{"south", {0, 1}}, Side{"west", {1, 0}}, Side{"east", {-1, 0}}}) {
+        int hills = 0;
+        int trees = 0;
+        for (const TownProp& prop : town.props) {
+            const float beyond = glm::dot(glm::vec2(prop.position.x, prop.position.z), side.outward) -
+                                 glm::dot(glm::vec2(edge.x, edge.z), glm::abs(side.outward));
+            if (beyond <= 0.0f) continue;
+            EXPECT_FALSE(prop.solid) << side.name << ": " << prop.look;
+            hills += prop.look == "Hill";
+            trees += prop.look == "Tree" || prop.look == "PineTree";
+        }
+        EXPECT_GE(hills, 3) << side.name;
+        EXPECT_GE(trees, 5) << side.name;
+    }
 }
