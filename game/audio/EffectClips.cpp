@@ -21,8 +21,8 @@ constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
 
 std::shared_ptr<const AudioClip> SynthesizeCoin() {
     std::vector<float> samples(static_cast<std::size_t>(SampleCount(0.45f)), 0.0f);
-    AddBell(samples, 0.0f, 987.77f, 0.05f, 0.8f);    // B5, cut short by the next note
-    AddBell(samples, 0.07f, 1318.51f, 0.11f, 1.0f);  // E6, left to ring
+    AddBell(samples, {.start = 0.0f, .hz = 987.77f, .decay = 0.05f, .gain = 0.8f});    // B5, cut short
+    AddBell(samples, {.start = 0.07f, .hz = 1318.51f, .decay = 0.11f, .gain = 1.0f});  // E6, left to ring
     NormalizeTo(samples, 0.6f);
     return std::make_shared<const AudioClip>("coin", std::move(samples), kSampleRate);
 }

@@ -23,9 +23,9 @@ std::shared_ptr<const AudioClip> Finish(std::string name, std::vector<float> sam
 
 std::shared_ptr<const AudioClip> SynthesizeBuy() {
     std::vector<float> samples = synth::Silence(0.45f);
-    synth::AddHiss(samples, 0.0f, 0.012f, 0.2f, 0.7f);
-    synth::AddBell(samples, 0.03f, 2093.0f, 0.05f, 0.7f);  // C7
-    synth::AddBell(samples, 0.1f, 2637.0f, 0.09f, 0.9f);   // E7
+    synth::AddHiss(samples, {.start = 0.0f, .decay = 0.012f, .smoothing = 0.2f, .gain = 0.7f});
+    synth::AddBell(samples, {.start = 0.03f, .hz = 2093.0f, .decay = 0.05f, .gain = 0.7f});  // C7
+    synth::AddBell(samples, {.start = 0.1f, .hz = 2637.0f, .decay = 0.09f, .gain = 0.9f});   // E7
     return Finish("buy", std::move(samples));
 }
 
@@ -34,32 +34,34 @@ std::shared_ptr<const AudioClip> SynthesizeUnlock() {
     constexpr float kNotesHz[] = {523.25f, 659.25f, 783.99f, 1046.5f};  // C5 E5 G5 C6
     float start = 0.0f;
     for (const float hz : kNotesHz) {
-        synth::AddBell(samples, start, hz, 0.09f, 0.8f);
+        synth::AddBell(samples, {.start = start, .hz = hz, .decay = 0.09f, .gain = 0.8f});
         start += 0.07f;
     }
     // The top note rings on.
-    synth::AddBell(samples, start - 0.07f, 1046.5f, 0.08f, 0.5f);
+    synth::AddBell(samples, {.start = start - 0.07f, .hz = 1046.5f, .decay = 0.08f, .gain = 0.5f});
     return Finish("unlock", std::move(samples));
 }
 
 std::shared_ptr<const AudioClip> SynthesizeHire() {
     std::vector<float> samples = synth::Silence(0.4f);
-    synth::AddGlide(samples, 0.0f, 0.12f, 900.0f, 1500.0f, 1.0f);
-    synth::AddGlide(samples, 0.17f, 0.18f, 1100.0f, 1900.0f, 1.0f);
+    synth::AddGlide(samples, {.start = 0.0f, .length = 0.12f, .fromHz = 900.0f, .toHz = 1500.0f});
+    synth::AddGlide(samples, {.start = 0.17f, .length = 0.18f, .fromHz = 1100.0f, .toHz = 1900.0f});
     return Finish("hire", std::move(samples));
 }
 
 std::shared_ptr<const AudioClip> SynthesizeUpgrade() {
     std::vector<float> samples = synth::Silence(0.55f);
-    synth::AddGlide(samples, 0.0f, 0.28f, 440.0f, 1320.0f, 0.8f);
-    synth::AddBell(samples, 0.24f, 1567.98f, 0.08f, 1.0f);  // G6
+    synth::AddGlide(samples,
+                    {.start = 0.0f, .length = 0.28f, .fromHz = 440.0f, .toHz = 1320.0f, .gain = 0.8f});
+    synth::AddBell(samples, {.start = 0.24f, .hz = 1567.98f, .decay = 0.08f});  // G6
     return Finish("upgrade", std::move(samples));
 }
 
 std::shared_ptr<const AudioClip> SynthesizeOverheat() {
     std::vector<float> samples = synth::Silence(0.6f);
-    synth::AddHiss(samples, 0.0f, 0.1f, 0.55f, 1.0f);
-    synth::AddGlide(samples, 0.0f, 0.45f, 620.0f, 180.0f, 0.6f);
+    synth::AddHiss(samples, {.start = 0.0f, .decay = 0.1f, .smoothing = 0.55f});
+    synth::AddGlide(samples,
+                    {.start = 0.0f, .length = 0.45f, .fromHz = 620.0f, .toHz = 180.0f, .gain = 0.6f});
     return Finish("overheat", std::move(samples));
 }
 

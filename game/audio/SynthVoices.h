@@ -14,13 +14,33 @@ std::vector<float> Silence(float seconds);
 
 // A struck note: a linear attack so it does not click, then an exponential ring-out. The
 // octave partial gives the metallic brightness a coin needs.
-void AddBell(std::vector<float>& samples, float startSeconds, float hz, float decaySeconds, float gain);
-// A tone whose pitch slides from `fromHz` to `toHz` over `seconds`, softly in and out.
-void AddGlide(std::vector<float>& samples, float startSeconds, float seconds, float fromHz, float toHz,
-              float gain);
-// A breath of noise, darkened by `smoothing` (0 bright .. 1 dull), ringing out over `decaySeconds`.
-void AddHiss(std::vector<float>& samples, float startSeconds, float decaySeconds, float smoothing,
-             float gain);
+struct Bell {
+    float start = 0.0f;  // seconds into the buffer
+    float hz = 440.0f;
+    float decay = 0.1f;  // seconds for the ring to fall to 1/e
+    float gain = 1.0f;
+};
+void AddBell(std::vector<float>& samples, const Bell& bell);
+
+// A tone whose pitch slides from `fromHz` to `toHz` over `length` seconds, softly in and out.
+struct Glide {
+    float start = 0.0f;
+    float length = 0.1f;
+    float fromHz = 440.0f;
+    float toHz = 880.0f;
+    float gain = 1.0f;
+};
+void AddGlide(std::vector<float>& samples, const Glide& glide);
+
+// A breath of noise, darkened by `smoothing` (0 bright .. 1 dull), ringing out over `decay`.
+struct Hiss {
+    float start = 0.0f;
+    float decay = 0.1f;
+    float smoothing = 0.5f;
+    float gain = 1.0f;
+};
+void AddHiss(std::vector<float>& samples, const Hiss& hiss);
+
 // Scales the buffer so its loudest sample is `peak`.
 void NormalizeTo(std::vector<float>& samples, float peak);
 
