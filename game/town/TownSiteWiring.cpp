@@ -43,5 +43,5 @@ void WireTownSites(BuiltTown& town, LevelManager& level, const LookLibraries& li
     WireUpgradeGarage(town.upgradeGarage, level);
     WireCaravanRV(town.caravanRV, level);
     WirePicnicCaravan(town.picnicCaravan, level);
-    WireVendor(town.vendor, level);
+    WireVendor(town.vendor, level, libraries, settings);
 }
