@@ -11,6 +11,7 @@
 #include "game/core/LevelManager.h"
 #include "game/data/GameSettings.h"
 #include "game/economy/EconomyManager.h"
+#include "game/town/LockedLook.h"
 #include "game/town/PizzaShopSlot.h"
 #include "game/town/UnlockPop.h"
 #include "game/util/Humanizer.h"
@@ -42,6 +43,7 @@ void Area::SetVisuals() {
     Show(indicator.interactionIndicatorTransform->gameObject(), !isUnlocked);
     Show(unlockPriceText->gameObject(), !isUnlocked);
     Show(unlockPriceSprite->gameObject(), !isUnlocked);
+    for (LockedLook* look : lockedLooks) look->Show(!isUnlocked);
 }
 
 void Area::PlayerEntered(bool isEntered) {
