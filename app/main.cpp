@@ -1,4 +1,5 @@
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,6 +23,9 @@
 
 namespace {
 int Run(int argc, char** argv);
+#ifdef PIZZA_RIDER_WINDOWED
+int RunWindowedGame(const AppOptions& options);
+#endif
 }  // namespace
 
 // The game handles what it expects to fail (files, content); anything else that escapes is a
@@ -61,44 +65,62 @@ int Run(int argc, char** argv) {
         return options.script ? RunScenario(options) : RunHeadless(options);
     }
 #ifdef PIZZA_RIDER_WINDOWED
-    LaunchTimeline timeline;
-    timeline.Mark("options");
-    std::optional<GameSession> session;
-    // A screenshot's staging: the script's setup builds the game, its play runs before drawing.
-    std::optional<scenario::ScenarioPlayback> staging;
-    WindowedGame windowed;
-    windowed.create = [&]() -> Scene* {
-        session.emplace(options, GameSession::Sound::Device, PrintToStderr);
-        if (options.script) {
-            staging = scenario::ScenarioPlayback::Create(options, *session);
-            return staging ? &session->GetGame().GetScene() : nullptr;
-        }
-        return session->CreateGame() ? &session->GetGame().GetScene() : nullptr;
-    };
-    // M flips the settings panel's sound switch; a minimised window is silent and gets the
-    // player's choice back on restore.
-    windowed.build = [&](Scene&, const WindowServices& window) {
-        session->GetHaptics().SetRumble([rumble = window.rumble](const Haptics::Pulse& pulse) {
-            rumble(pulse.strength, static_cast<int>(pulse.duration.count()));
-        });
-        if (!staging)
-            session->GetGame().Start();
-        else if (!staging->StartAndPlay())
-            std::cerr << "pizza-rider: the staging script did not play as written\n";
-    };
-    windowed.frame = [&](float dt) { session->GetGame().Frame(dt); };
-    windowed.quit = [&] {
-        session->GetGame().Quit();
-        session->GetHaptics().SetRumble({});  // the gamepad goes with the window
-    };
-    windowed.rider = [&]() -> const GameObject* { return session->GetGame().Town().player; };
-    auto settings = [&]() -> SettingsUI& { return *session->GetGame().Manager().UIManager().settingsUI; };
-    windowed.toggleMute = [&] { settings().SetSoundOn(!settings().SoundOn()); };
-    windowed.pause = [&](bool paused) { session->Audio().SetMuted(paused || !settings().SoundOn()); };
-    return RunWindowed(options, windowed, timeline);
+    return RunWindowedGame(options);
 #else
     std::cerr << "pizza-rider: this build has no window; run it with --headless\n";
     return 2;
 #endif
 }
+
+#ifdef PIZZA_RIDER_WINDOWED
+// The window loop owns the game's callbacks, and they own the session: in the browser the loop
+// outlives this function.
+int RunWindowedGame(const AppOptions& options) {
+    LaunchTimeline timeline;
+    timeline.Mark("options");
+    struct Shared {
+        explicit Shared(const AppOptions& given) : options(given) {}
+        AppOptions options;
+        std::optional<GameSession> session;
+        // A screenshot's staging: the script's setup builds the game, its play runs before drawing.
+        std::optional<scenario::ScenarioPlayback> staging;
+    };
+    const auto shared = std::make_shared<Shared>(options);
+    WindowedGame windowed;
+    windowed.create = [shared]() -> Scene* {
+        std::optional<GameSession>& session = shared->session;
+        session.emplace(shared->options, GameSession::Sound::Device, PrintToStderr);
+        if (shared->options.script) {
+            shared->staging = scenario::ScenarioPlayback::Create(shared->options, *session);
+            return shared->staging ? &session->GetGame().GetScene() : nullptr;
+        }
+        return session->CreateGame() ? &session->GetGame().GetScene() : nullptr;
+    };
+    // M flips the settings panel's sound switch; a minimised window is silent and gets the
+    // player's choice back on restore.
+    windowed.build = [shared](Scene&, const WindowServices& window) {
+        shared->session->GetHaptics().SetRumble([rumble = window.rumble](const Haptics::Pulse& pulse) {
+            rumble(pulse.strength, static_cast<int>(pulse.duration.count()));
+        });
+        if (!shared->staging)
+            shared->session->GetGame().Start();
+        else if (!shared->staging->StartAndPlay())
+            std::cerr << "pizza-rider: the staging script did not play as written\n";
+    };
+    windowed.frame = [shared](float dt) { shared->session->GetGame().Frame(dt); };
+    windowed.quit = [shared] {
+        shared->session->GetGame().Quit();
+        shared->session->GetHaptics().SetRumble({});  // the gamepad goes with the window
+    };
+    windowed.rider = [shared]() -> const GameObject* { return shared->session->GetGame().Town().player; };
+    auto settings = [shared]() -> SettingsUI& {
+        return *shared->session->GetGame().Manager().UIManager().settingsUI;
+    };
+    windowed.toggleMute = [settings] { settings().SetSoundOn(!settings().SoundOn()); };
+    windowed.pause = [shared, settings](bool paused) {
+        shared->session->Audio().SetMuted(paused || !settings().SoundOn());
+    };
+    return RunWindowed(options, std::move(windowed), std::move(timeline));
+}
+#endif
 }  // namespace

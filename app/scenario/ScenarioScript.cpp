@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/platform/json/JsonDepth.h"
+#include "engine/util/FromChars.h"
 
 namespace scenario {
 namespace {
@@ -46,7 +47,7 @@ std::string_view StripComment(std::string_view line) {
 
 std::optional<float> Number(std::string_view text) {
     float value = 0.0f;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [ptr, ec] = FromChars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }

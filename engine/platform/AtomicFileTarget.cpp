@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 
+#include "engine/platform/BrowserStorage.h"
 #include "engine/platform/FileError.h"
 
 namespace {
@@ -117,6 +118,7 @@ void AtomicFileTarget::Write(std::string_view text, AtomicFile::Durability durab
     step(Step::BeforeRename);
     if (::rename(tempPath_.c_str(), path_.c_str()) != 0) throw FileError::FromErrno(path_, "replace", errno);
     temp.Commit();
+    NoteStorageChanged();
     step(Step::AfterRename);
     // The rename itself lives in the folder: flush it too, or a power cut may undo it.
     if (!flush) return;

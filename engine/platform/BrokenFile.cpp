@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "engine/platform/AtomicFile.h"
+#include "engine/platform/BrowserStorage.h"
 #include "engine/platform/FileError.h"
 
 namespace {
@@ -58,6 +59,7 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_v
                                 std::chrono::system_clock::time_point now) {
     std::filesystem::path target = FreeName(file, why, now);
     if (std::rename(file.c_str(), target.c_str()) != 0) throw FileError::FromErrno(file, "move aside", errno);
+    NoteStorageChanged();
     return target;
 }
 
