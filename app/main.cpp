@@ -3,12 +3,14 @@
 #include <string>
 #include <vector>
 
+#include "app/AppIconRunner.h"
 #include "app/AppOptions.h"
 #include "app/BenchRunner.h"
 #include "app/HeadlessRunner.h"
 #include "app/NavBakeRunner.h"
 #include "app/bot/AutoplayRunner.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "app/web/PageProbe.h"
 #ifdef PIZZA_RIDER_WINDOWED
 #include "app/GameSession.h"
 #include "app/windowed/WindowedRunner.h"
@@ -46,6 +48,7 @@ int Run(int argc, char** argv) {
     }
     if (options.headless) {
         if (options.bakeNavInto) return RunNavBake(options);
+        if (options.paintIconsInto) return RunPaintIcons(options);
         if (options.bench) return RunBench(options);
         if (options.autoplay) return RunAutoplay(options);
         return options.script ? RunScenario(options) : RunHeadless(options);
@@ -66,9 +69,11 @@ int Run(int argc, char** argv) {
             rumble(pulse.strength, static_cast<int>(pulse.duration.count()));
         });
         session->GetGame().Start();
+        ShowToPage(&*session);
     };
     windowed.frame = [&](float dt) { session->GetGame().Frame(dt); };
     windowed.quit = [&] {
+        ShowToPage(nullptr);
         session->GetGame().Quit();
         session->GetHaptics().SetRumble({});  // the gamepad goes with the window
     };
