@@ -1,0 +1,109 @@
+// The page as a guest of the browser: installable, playable with the network gone, and at rest
+// while it is hidden.
+import assert from "node:assert/strict";
+import { after, before, describe, it } from "node:test";
+
+import { chromiumMissing, launchBrowser, watchConsole } from "./support/browser.mjs";
+import { gameState, openGame } from "./support/game.mjs";
+import { startServer } from "./support/server.mjs";
+import { siteDir, siteMissing } from "./support/site.mjs";
+
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// What the browser's storage holds, by file name: Emscripten's IndexedDB file system keeps one
+// database per mounted folder, each file a record under its path.
+function storedFiles(page) {
+  return page.evaluate(async () => {
+    const request = (r) => new Promise((resolve, reject) => Object.assign(r, { onsuccess: () => resolve(r.result), onerror: reject }));
+    const files = {};
+    for (const { name } of await indexedDB.databases()) {
+      const db = await request(indexedDB.open(name));
+      if (!db.objectStoreNames.contains("FILE_DATA")) continue;
+      const store = db.transaction("FILE_DATA").objectStore("FILE_DATA");
+      const [keys, values] = await Promise.all([request(store.getAllKeys()), request(store.getAll())]);
+      keys.forEach((key, i) => {
+        if (values[i].contents) files[key.split("/").at(-1)] = new TextDecoder().decode(values[i].contents);
+      });
+      db.close();
+    }
+    return files;
+  });
+}
+
+describe("the page as an installed app", { skip: siteMissing() ?? chromiumMissing() }, () => {
+  let server, browser, context, page, seen;
+  before(async () => {
+    server = await startServer(siteDir);
+    browser = await launchBrowser();
+    context = await browser.createBrowserContext();
+    page = await context.newPage();
+    seen = watchConsole(page);
+    await openGame(page, server.url);
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  it("offers a manifest with both icons, painted at their sizes", async () => {
+    const cdp = await page.createCDPSession();
+    const manifest = await cdp.send("Page.getAppManifest");
+    assert.deepEqual(manifest.errors, []);
+    const data = JSON.parse(manifest.data);
+    assert.equal(data.orientation, "portrait");
+    const sizes = await page.evaluate(async (icons) => {
+      const measured = [];
+      for (const icon of icons) {
+        const image = new Image();
+        image.src = icon.src;
+        await image.decode();
+        measured.push(`${image.naturalWidth}x${image.naturalHeight}`);
+      }
+      return measured;
+    }, data.icons);
+    assert.deepEqual(sizes, ["192x192", "512x512"]);
+  });
+
+  it("keeps every file of the build in one cache of its service worker", async () => {
+    const cached = await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.ready;
+      const names = (await caches.keys()).filter((name) => name.startsWith("pizza-rider-"));
+      const files = await (await caches.open(names[0])).keys();
+      return {
+        worker: registration.active.scriptURL,
+        caches: names.length,
+        files: files.map((request) => new URL(request.url).pathname),
+      };
+    });
+    assert.match(cached.worker, /\/service-worker\.js$/);
+    assert.equal(cached.caches, 1);
+    for (const file of ["/", "/index.html", "/pizza-rider.js", "/pizza-rider.wasm", "/pizza-rider.data"])
+      assert.ok(cached.files.includes(file), `${file} is cached`);
+  });
+
+  it("pauses the game's clock while hidden, and has saved when it hides", async () => {
+    await page.keyboard.press("m"); // a change to save
+    const sound = await gameState(page, "pref.SoundOn");
+    const before = await gameState(page, "time");
+    const other = await context.newPage();
+    await other.bringToFront();
+    await pause(2000);
+    const stored = await storedFiles(page);
+    await page.bringToFront();
+    await pause(200);
+    const elapsed = (await gameState(page, "time")) - before;
+    await other.close();
+    assert.equal(sound, 0);
+    assert.ok(elapsed < 1, `${elapsed.toFixed(2)} s of game time passed across 2 s hidden`);
+    const files = await gameState(page, "files");
+    assert.ok(files.length > 0, "the game has save files");
+    for (const name of files) assert.equal(stored[name], await gameState(page, `file.${name}`), `${name} is in storage`);
+  });
+
+  it("starts again with the network cut", async () => {
+    await server.close();
+    await openGame(page, page.url());
+    assert.equal(typeof (await gameState(page, "time")), "number");
+    assert.deepEqual(seen.errors, []);
+  });
+});
