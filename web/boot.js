@@ -24,7 +24,7 @@
   };
   if (!headless) {
     PizzaRiderGuest.watchContext(module.canvas);
-    PizzaRiderRenderScale.drive(module, module.canvas);
+    window.pizzaRiderRender = PizzaRiderRenderScale.drive(module, module.canvas);
   }
   const script = document.createElement("script");
   script.src = "pizza-rider.js";

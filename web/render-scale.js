@@ -43,8 +43,8 @@ const PizzaRiderRenderScale = (() => {
     return kept > 0 ? kept : null;
   }
 
-  // Sizes the canvas's drawing buffer to its CSS size times the scale, and, when automatic,
-  // times each frame of the module's loop to choose it.
+  // Sizes the canvas's drawing buffer to its CSS size times the scale, and times each frame of
+  // the module's loop to choose it when automatic; the last frames' work stays readable.
   function drive(module, canvas) {
     const fixed = setting(location.search, localStorage);
     const chosen = governor(window.devicePixelRatio || 1);
@@ -55,14 +55,18 @@ const PizzaRiderRenderScale = (() => {
       if (canvas.width !== width || canvas.height !== height) Object.assign(canvas, { width, height });
     };
     let start = 0;
+    const recent = [];
     module.preMainLoop = () => {
       start = performance.now();
     };
     module.postMainLoop = () => {
-      if (fixed === null) chosen.addFrame(performance.now() - start);
+      const work = performance.now() - start;
+      recent.push(work);
+      if (recent.length > 600) recent.shift();
+      if (fixed === null) chosen.addFrame(work);
       fit();
     };
-    return { ratio };
+    return { ratio, medianWorkMs: () => (recent.length ? median(recent) : null), frames: () => recent.length };
   }
 
   return { governor, setting, drive };

@@ -3,10 +3,12 @@
 import fs from "node:fs";
 import puppeteer from "puppeteer-core";
 
+import { missing } from "./site.mjs";
+
 export const chromiumPath = process.env.CHROMIUM ?? "/usr/bin/chromium";
 
 export function chromiumMissing() {
-  return fs.existsSync(chromiumPath) ? null : `${chromiumPath} is missing (scripts/setup.sh installs chromium)`;
+  return missing(fs.existsSync(chromiumPath) ? null : `${chromiumPath} is missing (scripts/setup.sh installs chromium)`);
 }
 
 export async function launchBrowser() {
