@@ -35,7 +35,7 @@ const PizzaRiderModes = (() => {
     module.print = (line) => console.log(line);
     module.printErr = (line) => console.warn(line);
     module.preRun = [
-      ...(module.preRun ?? []),
+      ...[module.preRun ?? []].flat(),
       () => {
         module.FS.mkdirTree("/run");
         for (const run of runs.filter((r) => r.file))
