@@ -1,6 +1,7 @@
 # Writes the site's service worker from its template: the list of every file the site ships
 # and a hash of their contents, so each build caches into a cache of its own.
 #   cmake -DSITE=folder -DTEMPLATE=service-worker.js -P StampServiceWorker.cmake
+get_filename_component(SITE "${SITE}" ABSOLUTE)
 file(GLOB_RECURSE files RELATIVE "${SITE}" "${SITE}/*")
 list(FILTER files EXCLUDE REGEX "(^service-worker\\.js|\\.gz)$")
 list(SORT files)

@@ -30,7 +30,7 @@ function storedFiles(page) {
   });
 }
 
-describe("the page as an installed app", { skip: siteMissing() ?? chromiumMissing() }, () => {
+describe("the page as an installed app", { skip: siteMissing() ?? chromiumMissing() ?? false }, () => {
   let server, browser, context, page, seen;
   before(async () => {
     server = await startServer(siteDir);

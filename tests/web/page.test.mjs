@@ -10,7 +10,7 @@ import { siteDir, siteMissing } from "./support/site.mjs";
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
-describe("the game's page", { skip: siteMissing() ?? chromiumMissing() }, () => {
+describe("the game's page", { skip: siteMissing() ?? chromiumMissing() ?? false }, () => {
   let server, browser, page, seen;
   before(async () => {
     server = await startServer(siteDir);

@@ -38,7 +38,7 @@ function nativeLines(group) {
   }
 }
 
-describe("the scenario files in the page", { skip: siteMissing() ?? chromiumMissing() }, () => {
+describe("the scenario files in the page", { skip: siteMissing() ?? chromiumMissing() ?? false }, () => {
   let server, browser;
   before(async () => {
     // Offered beside the site, as a player's own script file would be dropped into its folder.

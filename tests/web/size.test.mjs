@@ -5,7 +5,7 @@ import test from "node:test";
 import { siteDir, siteMissing } from "./support/site.mjs";
 import { budgetBytes, gzipSizes, sizeTable } from "./support/sizes.mjs";
 
-test("the site's files come to at most 2 MB with gzip", { skip: siteMissing() }, () => {
+test("the site's files come to at most 2 MB with gzip", { skip: siteMissing() ?? false }, () => {
   const sizes = gzipSizes(siteDir);
   console.log(sizeTable(sizes));
   const total = sizes.reduce((sum, file) => sum + file.gzip, 0);
