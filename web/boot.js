@@ -3,6 +3,11 @@
 // this script are kept.
 (() => {
   const module = (window.Module ??= {});
+  // main() reads its command line from here, as the native game from its terminal; what it
+  // writes to stderr is its log, not a fault of the page.
+  module.arguments ??= [];
+  module.print ??= (line) => console.log(line);
+  module.printErr ??= (line) => console.warn(line);
   const headless = PizzaRiderModes.configure(module);
   if (!headless && !PizzaRiderGuest.hasWebGL2()) {
     PizzaRiderGuest.showMessage(

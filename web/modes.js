@@ -45,7 +45,7 @@ const PizzaRiderModes = (() => {
     module.onRuntimeInitialized = () => {
       for (const run of runs) {
         const status = module.callMain(run.args);
-        console.log(JSON.stringify({ exit: status }));
+        console.log(`{"exit": ${status}}`);
         if (status !== 0) break;
       }
     };
