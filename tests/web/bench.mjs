@@ -21,7 +21,10 @@ try {
   console.log(`browser --bench: ${bench.lines.join(" ")}`);
   if (fs.existsSync(native)) {
     const folder = fs.mkdtempSync(path.join(os.tmpdir(), "pizza-rider-bench-"));
-    const line = execFileSync(native, ["--headless", "--bench", "--data-dir", folder], { encoding: "utf8" });
+    const line = execFileSync(native, ["--headless", "--bench", "--data-dir", folder], {
+      encoding: "utf8",
+      stdio: ["ignore", "pipe", "ignore"],
+    });
     fs.rmSync(folder, { recursive: true, force: true });
     console.log(`native --bench:  ${line.trim()}`);
   }

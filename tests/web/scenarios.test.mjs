@@ -31,7 +31,8 @@ function nativeLines(group) {
     const env = { ...process.env, XDG_CACHE_HOME: path.join(folder, "cache") };
     return group.flatMap((name) => {
       const args = ["--headless", "--script", path.join(scenarioDir, name), "--data-dir", path.join(folder, "data")];
-      return execFileSync(native, args, { env, encoding: "utf8" }).split("\n").filter(Boolean);
+      const run = { env, encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] };
+      return execFileSync(native, args, run).split("\n").filter(Boolean);
     });
   } finally {
     fs.rmSync(folder, { recursive: true, force: true });

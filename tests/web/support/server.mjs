@@ -40,6 +40,10 @@ function send(root, mounts, request, response) {
     "Content-Type": types[path.extname(file)] ?? "application/octet-stream",
     // Every visit asks again, so a new build is seen at once.
     "Cache-Control": "no-cache",
+    // Cross-origin isolated, the page's clock reads to 5 µs instead of 100: the benchmark's
+    // frames are tens of µs.
+    "Cross-Origin-Opener-Policy": "same-origin",
+    "Cross-Origin-Embedder-Policy": "require-corp",
   };
   let body = file;
   if (/\bgzip\b/.test(request.headers["accept-encoding"] ?? "") && fs.existsSync(`${file}.gz`)) {
