@@ -3,11 +3,13 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/util/FromChars.h"
+
 namespace {
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    auto [ptr, ec] = FromChars(text.data(), end, out);
     return ec == std::errc() && ptr == end;
 }
 

@@ -1,4 +1,5 @@
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,9 @@
 
 namespace {
 int Run(int argc, char** argv);
+#ifdef PIZZA_RIDER_WINDOWED
+int RunWindowedGame(const AppOptions& options);
+#endif
 }  // namespace
 
 // The game handles what it expects to fail (files, content); anything else that escapes is a
@@ -54,36 +58,53 @@ int Run(int argc, char** argv) {
         return options.script ? RunScenario(options) : RunHeadless(options);
     }
 #ifdef PIZZA_RIDER_WINDOWED
-    LaunchTimeline timeline;
-    timeline.Mark("options");
-    std::optional<GameSession> session;
-    WindowedGame windowed;
-    windowed.create = [&]() -> Scene* {
-        session.emplace(options, GameSession::Sound::Device, PrintToStderr);
-        return session->CreateGame() ? &session->GetGame().GetScene() : nullptr;
-    };
-    // M flips the settings panel's sound switch; a minimised window is silent and gets the
-    // player's choice back on restore.
-    windowed.build = [&](Scene&, const WindowServices& window) {
-        session->GetHaptics().SetRumble([rumble = window.rumble](const Haptics::Pulse& pulse) {
-            rumble(pulse.strength, static_cast<int>(pulse.duration.count()));
-        });
-        session->GetGame().Start();
-        ShowToPage(&*session);
-    };
-    windowed.frame = [&](float dt) { session->GetGame().Frame(dt); };
-    windowed.quit = [&] {
-        ShowToPage(nullptr);
-        session->GetGame().Quit();
-        session->GetHaptics().SetRumble({});  // the gamepad goes with the window
-    };
-    auto settings = [&]() -> SettingsUI& { return *session->GetGame().Manager().UIManager().settingsUI; };
-    windowed.toggleMute = [&] { settings().SetSoundOn(!settings().SoundOn()); };
-    windowed.pause = [&](bool paused) { session->Audio().SetMuted(paused || !settings().SoundOn()); };
-    return RunWindowed(options, windowed, timeline);
+    return RunWindowedGame(options);
 #else
     std::cerr << "pizza-rider: this build has no window; run it with --headless\n";
     return 2;
 #endif
 }
+
+#ifdef PIZZA_RIDER_WINDOWED
+// The window loop owns the game's callbacks, and they own the session: in the browser the loop
+// outlives this function.
+int RunWindowedGame(const AppOptions& options) {
+    LaunchTimeline timeline;
+    timeline.Mark("options");
+    struct Shared {
+        explicit Shared(const AppOptions& given) : options(given) {}
+        AppOptions options;
+        std::optional<GameSession> session;
+    };
+    const auto shared = std::make_shared<Shared>(options);
+    WindowedGame windowed;
+    windowed.create = [shared]() -> Scene* {
+        shared->session.emplace(shared->options, GameSession::Sound::Device, PrintToStderr);
+        return shared->session->CreateGame() ? &shared->session->GetGame().GetScene() : nullptr;
+    };
+    // M flips the settings panel's sound switch; a minimised window is silent and gets the
+    // player's choice back on restore.
+    windowed.build = [shared](Scene&, const WindowServices& window) {
+        shared->session->GetHaptics().SetRumble([rumble = window.rumble](const Haptics::Pulse& pulse) {
+            rumble(pulse.strength, static_cast<int>(pulse.duration.count()));
+        });
+        shared->session->GetGame().Start();
+        ShowToPage(&*shared->session);
+    };
+    windowed.frame = [shared](float dt) { shared->session->GetGame().Frame(dt); };
+    windowed.quit = [shared] {
+        ShowToPage(nullptr);
+        shared->session->GetGame().Quit();
+        shared->session->GetHaptics().SetRumble({});  // the gamepad goes with the window
+    };
+    auto settings = [shared]() -> SettingsUI& {
+        return *shared->session->GetGame().Manager().UIManager().settingsUI;
+    };
+    windowed.toggleMute = [settings] { settings().SetSoundOn(!settings().SoundOn()); };
+    windowed.pause = [shared, settings](bool paused) {
+        shared->session->Audio().SetMuted(paused || !settings().SoundOn());
+    };
+    return RunWindowed(options, std::move(windowed), std::move(timeline));
+}
+#endif
 }  // namespace

@@ -82,7 +82,8 @@ flock 9
 flock -u 9
 
 # Inside, the work folder and the home folder sit at their own paths; the host's headers
-# (glm, nlohmann-json, stb) and GoogleTest's sources under /host, so the root's own stay its own.
+# (glm, nlohmann-json, stb), GoogleTest's sources and the fonts the page packs sit under /host,
+# so the root's own stay its own.
 inside=$(cat <<'EOF'
 set -e
 root=$1 work=$2
@@ -93,7 +94,7 @@ for dir in "$work" "$HOME"; do
   mkdir -p "$root$dir"
   mount --bind "$dir" "$root$dir"
 done
-for dir in /usr/include /usr/src/googletest; do
+for dir in /usr/include /usr/src/googletest /usr/share/fonts/truetype/dejavu; do
   mkdir -p "$root/host$dir"
   mount --bind "$dir" "$root/host$dir"
 done

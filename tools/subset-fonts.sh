@@ -10,7 +10,8 @@ fonts=/usr/share/fonts/truetype/dejavu
 command -v pyftsubset >/dev/null || { echo "subset-fonts.sh: pyftsubset is missing (package fonttools)" >&2; exit 1; }
 mkdir -p "$out"
 text=$(mktemp)
-trap 'rm -f "$text"' EXIT
+cut=$(mktemp -d)
+trap 'rm -rf "$text" "$cut"' EXIT
 for code in $(seq 32 126); do printf "\\x$(printf %x "$code")"; done >"$text"
 cat content/*.json >>"$text"
 find app engine game -name '*.cpp' -o -name '*.h' | sort | xargs cat >>"$text"
@@ -18,5 +19,7 @@ for font in DejaVuSans DejaVuSans-Bold; do
   # The game draws outlines as distance fields: hinting and the font's own tables of
   # scripts it never shapes are left out.
   pyftsubset "$fonts/$font.ttf" --text-file="$text" --no-hinting --drop-tables+=FFTM \
-    --output-file="$out/$font.ttf"
+    --output-file="$cut/$font.ttf"
+  # An unchanged font keeps its date, so the page is not packed again for nothing.
+  cmp -s "$cut/$font.ttf" "$out/$font.ttf" || cp "$cut/$font.ttf" "$out/$font.ttf"
 done

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <sstream>
 
+#include "engine/util/FromChars.h"
+
 namespace scenario {
 namespace {
 
@@ -42,7 +44,7 @@ std::string_view StripComment(std::string_view line) {
 
 std::optional<float> Number(std::string_view text) {
     float value = 0.0f;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    auto [ptr, ec] = FromChars(text.data(), text.data() + text.size(), value);
     if (ec != std::errc() || ptr != text.data() + text.size() || !std::isfinite(value)) return std::nullopt;
     return value;
 }

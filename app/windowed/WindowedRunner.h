@@ -16,7 +16,7 @@ struct WindowServices {
 struct WindowedGame {
     // Makes the game and returns its scene, or null when it cannot start. It runs on a helper
     // thread while the window, the GL context and the renderer are made on this one: the two
-    // share nothing, and each is about half of the launch.
+    // share nothing, and each is about half of the launch. (Without threads it runs first.)
     std::function<Scene*()> create;
     std::function<void(Scene&, const WindowServices&)> build;  // once the window and GL exist
     std::function<void(float dt)> frame;                       // one frame; Scene::Frame when unset
@@ -29,5 +29,6 @@ struct WindowedGame {
 // s, vsync on. Each frame the pointer, keys and gamepad go to the scene's EventSystem (clicks, joystick) and
 // the cameras take the window's size. With --screenshot or --bench-render it renders a fixed number of frames
 // at the fixed frame time instead; --bench-render also prints the launch's phases, marked on `timeline`.
-// Returns the exit code; failures are reported on stderr.
-int RunWindowed(const AppOptions& options, const WindowedGame& game, LaunchTimeline& timeline);
+// Returns the exit code; failures are reported on stderr. In the browser it returns once the first frame is
+// scheduled: the browser's animation frames drive the loop from then on, and the run keeps what it was given.
+int RunWindowed(AppOptions options, WindowedGame game, LaunchTimeline timeline);

@@ -7,6 +7,11 @@
 
 namespace {
 constexpr int kMixChunkFrames = 4096;
+#ifdef AL_FORMAT_MONO_FLOAT32
+constexpr ALenum kMonoFloat = AL_FORMAT_MONO_FLOAT32;
+#else
+constexpr ALenum kMonoFloat = 0;  // headers without the float extension: 16-bit samples only
+#endif
 
 // Extension entry points come as plain addresses.
 template <class Function>
@@ -28,10 +33,10 @@ std::vector<std::int16_t> ToPcm16(const std::vector<float>& samples) {
 }
 }  // namespace
 
-OpenAlContext::OpenAlContext(Key, DevicePtr device, ContextPtr context, LPALCRENDERSAMPLESSOFT renderLoopback)
+OpenAlContext::OpenAlContext(Key, DevicePtr device, ContextPtr context, RenderSamples renderLoopback)
     : device_(std::move(device)), context_(std::move(context)), renderLoopback_(renderLoopback) {
     MakeCurrent();
-    floatSamples_ = alIsExtensionPresent("AL_EXT_FLOAT32") == AL_TRUE;
+    floatSamples_ = kMonoFloat != 0 && alIsExtensionPresent("AL_EXT_FLOAT32") == AL_TRUE;
 }
 
 std::shared_ptr<OpenAlContext> OpenAlContext::OpenDevice(const std::optional<std::string>& name,
@@ -51,6 +56,10 @@ std::shared_ptr<OpenAlContext> OpenAlContext::OpenDevice(const std::optional<std
 }
 
 std::shared_ptr<OpenAlContext> OpenAlContext::OpenLoopback(std::string& whyNot) {
+#ifndef ALC_SOFT_loopback
+    whyNot = "this OpenAL has no loopback device";
+    return nullptr;
+#else
     if (alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback") != ALC_TRUE) {
         whyNot = "this OpenAL has no loopback device";
         return nullptr;
@@ -77,6 +86,7 @@ std::shared_ptr<OpenAlContext> OpenAlContext::OpenLoopback(std::string& whyNot) 
         return nullptr;
     }
     return std::make_shared<OpenAlContext>(Key{}, std::move(device), std::move(context), render);
+#endif
 }
 
 OpenAlContext::~OpenAlContext() {
@@ -115,8 +125,8 @@ ALuint OpenAlContext::Upload(const AudioClip& clip) const {
     if (const auto* floats = std::get_if<std::vector<float>>(&clip.Pcm()); !floats)
         upload16(std::get<std::vector<std::int16_t>>(clip.Pcm()));
     else if (floatSamples_)
-        alBufferData(buffer, AL_FORMAT_MONO_FLOAT32, floats->data(),
-                     static_cast<ALsizei>(floats->size() * sizeof(float)), clip.SampleRate());
+        alBufferData(buffer, kMonoFloat, floats->data(), static_cast<ALsizei>(floats->size() * sizeof(float)),
+                     clip.SampleRate());
     else
         upload16(ToPcm16(*floats));
     if (const ALenum error = alGetError(); error != AL_NO_ERROR) {

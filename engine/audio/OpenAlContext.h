@@ -1,7 +1,10 @@
 #pragma once
 #include <AL/al.h>
 #include <AL/alc.h>
+// The browser's OpenAL has none of OpenAL Soft's extensions: no loopback, no float samples.
+#if __has_include(<AL/alext.h>)
 #include <AL/alext.h>
+#endif
 
 #include <cstdint>
 #include <memory>
@@ -18,6 +21,7 @@
 class OpenAlContext {
     using DevicePtr = std::unique_ptr<ALCdevice, ALCboolean (*)(ALCdevice*)>;
     using ContextPtr = std::unique_ptr<ALCcontext, void (*)(ALCcontext*)>;
+    using RenderSamples = void (*)(ALCdevice*, ALCvoid*, ALCsizei);  // alcRenderSamplesSOFT
     struct Key {};  // only the Open functions can make one; the constructor is public for make_shared
 
   public:
@@ -28,7 +32,7 @@ class OpenAlContext {
     // in step with the game clock. For tests and offline capture.
     static std::shared_ptr<OpenAlContext> OpenLoopback(std::string& whyNot);
 
-    OpenAlContext(Key, DevicePtr device, ContextPtr context, LPALCRENDERSAMPLESSOFT renderLoopback);
+    OpenAlContext(Key, DevicePtr device, ContextPtr context, RenderSamples renderLoopback);
     OpenAlContext(const OpenAlContext&) = delete;
     OpenAlContext& operator=(const OpenAlContext&) = delete;
     ~OpenAlContext();
@@ -53,7 +57,7 @@ class OpenAlContext {
 
     DevicePtr device_;
     ContextPtr context_;
-    LPALCRENDERSAMPLESSOFT renderLoopback_;  // null for a real device
+    RenderSamples renderLoopback_;  // null for a real device
     double owedFrames_ = 0.0;
     std::vector<std::int16_t> mixScratch_;
     bool floatSamples_ = false;

@@ -13,6 +13,7 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavBakeCache.h"
 #include "engine/nav/NavMeshBaker.h"
+#include "engine/platform/Threads.h"
 
 namespace {
 
@@ -82,12 +83,11 @@ NavBakeResult NavMeshWorld::Bake(const NavBakeInput& input) {
 void NavMeshWorld::BeginBake(NavBakeInput input) {
     if (pendingBake_.valid()) FinishBake();
     pendingInput_ = std::move(input);
-    // Where no thread can be had, the bake runs in FinishBake instead.
+    // Where no thread can be had, the bake runs here and now.
     pendingBake_ =
-        std::async(std::launch::async | std::launch::deferred,
-                   [input = pendingInput_, sources = BakeSources{cacheFolder_, shippedFolder_, readCache_}] {
-                       return BakeOrLoad(input, sources);
-                   });
+        RunBeside([input = pendingInput_, sources = BakeSources{cacheFolder_, shippedFolder_, readCache_}] {
+            return BakeOrLoad(input, sources);
+        });
 }
 
 NavBakeResult NavMeshWorld::FinishBake() {

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <charconv>
 
+#include "engine/platform/BrowserStorage.h"
 #include "engine/platform/FileError.h"
 
 namespace {
@@ -109,6 +110,7 @@ void AtomicFileTarget::Write(std::string_view text, AtomicFile::Durability durab
     if (beforeRename) beforeRename(std::filesystem::path(tempPath_));
     if (::rename(tempPath_.c_str(), path_.c_str()) != 0) throw FileError::FromErrno(path_, "replace", errno);
     temp.Commit();
+    NoteStorageChanged();
     // The rename itself lives in the folder: flush it too, or a power cut may undo it.
     if (flush) SyncFolder(folder_);
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <system_error>
 
+#include "engine/platform/BrowserStorage.h"
 #include "engine/platform/FileError.h"
 
 namespace {
@@ -43,6 +44,7 @@ std::filesystem::path MoveAside(const std::filesystem::path& file, std::string_v
     std::filesystem::path target = file.parent_path() / base;
     for (int n = 2; Taken(target); ++n) target = file.parent_path() / (base + "-" + std::to_string(n));
     if (std::rename(file.c_str(), target.c_str()) != 0) throw FileError::FromErrno(file, "move aside", errno);
+    NoteStorageChanged();
     return target;
 }
 

@@ -11,6 +11,7 @@
 
 #include "engine/platform/AtomicFile.h"
 #include "engine/platform/BrokenFile.h"
+#include "engine/platform/BrowserStorage.h"
 #include "engine/platform/FileAccess.h"
 #include "engine/platform/FileError.h"
 
@@ -117,6 +118,7 @@ std::vector<std::string> DataFolder::List() const {
 void DataFolder::Delete(std::string_view fileName) {
     const std::filesystem::path path = PathOf(fileName);
     if (::unlink(path.c_str()) != 0) throw FileError::FromErrno(path, "delete", errno);
+    NoteStorageChanged();
 }
 
 void DataFolder::RemoveLeftovers() {

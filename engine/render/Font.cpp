@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/platform/Threads.h"
 #include "engine/render/SdfGlyphCache.h"
 
 #define STB_TRUETYPE_IMPLEMENTATION
@@ -63,11 +64,7 @@ std::vector<SdfGlyph> BakeInParallel(const std::vector<char32_t>& characters, co
     const auto work = [&] {
         for (std::size_t i = next++; i < characters.size(); i = next++) glyphs[i] = bakeOne(characters[i]);
     };
-    const unsigned helpers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1;
-    std::vector<std::jthread> pool;
-    for (unsigned i = 0; i < helpers; ++i) pool.emplace_back(work);
-    work();
-    pool.clear();  // joins
+    RunOnCores(work, std::clamp(std::thread::hardware_concurrency(), 1u, 8u) - 1);
     return glyphs;
 }
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/util/FromChars.h"
+
 void JsonCodec<bool>::Read(const JsonValue& json, bool& value, JsonReadContext& context) {
     if (json.is_boolean()) {
         value = json.get<bool>();
@@ -37,7 +39,7 @@ JsonValue JsonCodec<float>::Write(float value) {
     std::array<char, 32> digits{};
     const auto written = std::to_chars(digits.data(), digits.data() + digits.size(), value);
     double widened = 0;
-    std::from_chars(digits.data(), written.ptr, widened);
+    FromChars(digits.data(), written.ptr, widened);
     return widened;
 }
 
