@@ -21,7 +21,8 @@ const browser = await launchBrowser();
 try {
   for (const screen of screens) {
     const page = await (await browser.createBrowserContext()).newPage();
-    await openGame(page, server.url, screen);
+    // Drawn at the screen's full pixel ratio: the software renderer here would lower it.
+    await openGame(page, `${server.url}?scale=${screen.deviceScaleFactor}`, screen);
     await new Promise((resolve) => setTimeout(resolve, 3000)); // the camera settles
     const name = `web-${screen.width}x${screen.height}@${screen.deviceScaleFactor}x.jpg`;
     await page.screenshot({ path: path.join(sourceDir, "docs", name), type: "jpeg", quality: 82 });
