@@ -2,8 +2,9 @@
 """Serves the browser build's folder: web-serve.py SITE_DIR HOST PORT.
 
 Any static server will do; this one names the types the page needs (.wasm as application/wasm,
-or browsers refuse to compile it while it streams) and asks browsers not to keep stale copies
-between builds.
+or browsers refuse to compile it while it streams), asks browsers not to keep stale copies
+between builds, and isolates the page (it loads nothing from elsewhere), which gives the game's
+clock microseconds instead of the tenth of a millisecond browsers otherwise round it to.
 """
 import functools
 import http.server
@@ -23,6 +24,8 @@ class SiteHandler(http.server.SimpleHTTPRequestHandler):
 
     def end_headers(self):
         self.send_header("Cache-Control", "no-cache")
+        self.send_header("Cross-Origin-Opener-Policy", "same-origin")
+        self.send_header("Cross-Origin-Embedder-Policy", "require-corp")
         super().end_headers()
 
 

@@ -1,11 +1,12 @@
 // The game's saves and preferences live in the browser's IndexedDB. The game reads and writes
 // them as files in /saves (its data folder goes there, through XDG_DATA_HOME, as on a desktop);
+// its cache (the glyphs' distance fields, a third of a start) in /cache, through XDG_CACHE_HOME;
 // the files are read from IndexedDB before main starts and copied back shortly after each change
 // the game reports (Module.storageChanged), so a tab closed at any moment loses at most that delay.
-// Every copy is one IndexedDB transaction, and the game's own replace (write a new file, then
+// Each folder is copied in one IndexedDB transaction, and the game's own replace (write a new file, then
 // rename it over the old) happens between two copies, so storage never holds a half-written file.
 (() => {
-  const folder = '/saves';
+  const folders = {XDG_DATA_HOME: '/saves', XDG_CACHE_HOME: '/cache'};
   const delayMs = 250;
   let pending = null;  // the timer of the next copy
   let copying = false;
@@ -43,9 +44,11 @@
   });
 
   Module.preRun = [].concat(Module.preRun || [], () => {
-    FS.mkdir(folder);
-    FS.mount(IDBFS, {}, folder);
-    ENV.XDG_DATA_HOME = folder;
+    for (const [variable, folder] of Object.entries(folders)) {
+      FS.mkdir(folder);
+      FS.mount(IDBFS, {}, folder);
+      ENV[variable] = folder;
+    }
     addRunDependency('saves');
     FS.syncfs(true, (error) => {
       if (error) console.warn('pizza-rider: no browser storage, progress lasts until the tab closes:', error);
