@@ -107,3 +107,59 @@ describe("the page as an installed app", { skip: siteMissing() ?? chromiumMissin
     assert.deepEqual(seen.errors, []);
   });
 });
+
+describe("the page's manners", { skip: siteMissing() ?? chromiumMissing() ?? false }, () => {
+  let server, browser;
+  before(async () => {
+    server = await startServer(siteDir);
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+  });
+
+  const message = (page) =>
+    page.evaluate(() => {
+      const box = document.getElementById("message");
+      return { shown: !box.hidden, text: box.querySelector("p").textContent, reload: !box.querySelector("button").hidden };
+    });
+
+  it("keeps a long press, a selection, a double tap and a pinch from the browser", async () => {
+    const page = await (await browser.createBrowserContext()).newPage();
+    await openGame(page, server.url);
+    const refused = await page.evaluate(() =>
+      ["contextmenu", "selectstart", "dblclick", "gesturestart", "touchmove"].filter(
+        (name) => !document.querySelector("canvas").dispatchEvent(new Event(name, { bubbles: true, cancelable: true })),
+      ),
+    );
+    assert.deepEqual(refused, ["contextmenu", "selectstart", "dblclick", "gesturestart", "touchmove"]);
+  });
+
+  it("offers a reload when the graphics are lost", async () => {
+    const page = await (await browser.createBrowserContext()).newPage();
+    await openGame(page, server.url);
+    await page.evaluate(() =>
+      document.querySelector("canvas").getContext("webgl2").getExtension("WEBGL_lose_context").loseContext(),
+    );
+    await page.waitForFunction(() => !document.getElementById("message").hidden);
+    const shown = await message(page);
+    assert.ok(shown.reload, "a reload button");
+    assert.match(shown.text, /lost/);
+  });
+
+  it("tells a browser without WebGL 2 so, and loads nothing more", async () => {
+    const page = await (await browser.createBrowserContext()).newPage();
+    await page.evaluateOnNewDocument(() => {
+      const getContext = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind === "webgl2" ? null : getContext.call(this, kind, ...rest);
+      };
+    });
+    await page.goto(server.url, { waitUntil: "load" });
+    const shown = await message(page);
+    assert.ok(shown.shown);
+    assert.match(shown.text, /WebGL 2/);
+    assert.equal(await page.evaluate(() => document.querySelector('script[src="pizza-rider.js"]')), null);
+  });
+});
