@@ -52,7 +52,9 @@ describe("the game's page", { skip: siteMissing() ?? chromiumMissing() ?? false 
     // (A touch event lists the fingers still down: leaving one out lifts it.)
     await touch("touchStart", [finger(x0, y0 - 80), finger(width * 0.2, height * 0.2, 1)]);
     await touch("touchMove", [finger(x0, y0 - 80)]);
-    for (let step = 0; step < 20; ++step) {
+    // Held for a second and a half of the game's own time, however slowly this machine draws.
+    const start = await gameState(page, "time");
+    for (let step = 0; (await gameState(page, "time")) - start < 1.5; ++step) {
       await touch("touchMove", [finger(x0, y0 - 80 + (step % 2))]);
       await pause(50);
     }
