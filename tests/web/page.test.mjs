@@ -33,6 +33,11 @@ describe("the game's page", { skip: siteMissing() ?? chromiumMissing() ?? false 
     });
     assert.match(context ?? "", /^WebGL 2\.0/);
     assert.deepEqual(seen.errors, []);
+    const loading = await page.evaluate(() => ({
+      hidden: document.getElementById("loading").hidden,
+      bar: document.getElementById("loading-bar").style.width,
+    }));
+    assert.deepEqual(loading, { hidden: true, bar: "100%" }, "the loading bar filled, then went");
   });
 
   it("moves the rider where one finger drags, and ignores a second finger", async () => {
