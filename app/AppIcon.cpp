@@ -15,7 +15,7 @@ constexpr glm::vec4 kGlow{1.0f, 0.62f, 0.33f, 1.0f};
 // A premultiplied pixel of the picture at a point in its pixel space, read bilinearly.
 glm::vec4 Sample(const Bitmap& picture, glm::vec2 at) {
     const glm::vec2 p = at - 0.5f;
-    const glm::ivec2 low(std::floor(p.x), std::floor(p.y));
+    const glm::ivec2 low(glm::floor(p));
     const glm::vec2 t = p - glm::vec2(low);
     auto texel = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) return glm::vec4(0.0f);
@@ -37,9 +37,9 @@ void Stamp(Bitmap& icon, const Bitmap& picture, glm::vec2 min, glm::vec2 max) {
             const glm::vec4 over = Sample(picture, (glm::vec2(x, y) + 0.5f - min) * scale);
             std::uint8_t* p = icon.At(x, y);
             for (int c = 0; c < 4; ++c) {
-                const float under = p[c] / 255.0f;
+                const float under = static_cast<float>(p[c]) / 255.0f;
                 p[c] = static_cast<std::uint8_t>(
-                    std::clamp(over[c] + under * (1.0f - over.a), 0.0f, 1.0f) * 255.0f + 0.5f);
+                    std::lround(std::clamp(over[c] + under * (1.0f - over.a), 0.0f, 1.0f) * 255.0f));
             }
         }
 }
