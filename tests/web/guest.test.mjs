@@ -1,12 +1,16 @@
 // The page as a guest of the browser: installable, playable with the network gone, and at rest
 // while it is hidden.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import fs from "node:fs";
+import os from "node:os";
+import path from "node:path";
 import { after, before, describe, it } from "node:test";
 
 import { chromiumMissing, launchBrowser, watchConsole } from "./support/browser.mjs";
 import { gameState, openGame } from "./support/game.mjs";
 import { startServer } from "./support/server.mjs";
-import { siteDir, siteMissing } from "./support/site.mjs";
+import { siteDir, siteMissing, sourceDir } from "./support/site.mjs";
 
 const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -161,5 +165,55 @@ describe("the page's manners", { skip: siteMissing() ?? chromiumMissing() ?? fal
     assert.ok(shown.shown);
     assert.match(shown.text, /WebGL 2/);
     assert.equal(await page.evaluate(() => document.querySelector('script[src="pizza-rider.js"]')), null);
+  });
+});
+
+describe("a new build of the site", { skip: siteMissing() ?? chromiumMissing() ?? false }, () => {
+  let folder, server, browser;
+  before(async () => {
+    // A copy of the site that the test can rebuild in place.
+    folder = fs.mkdtempSync(path.join(os.tmpdir(), "pizza-rider-site-"));
+    fs.cpSync(siteDir, folder, { recursive: true });
+    server = await startServer(folder);
+    browser = await launchBrowser();
+  });
+  after(async () => {
+    await browser?.close();
+    await server?.close();
+    fs.rmSync(folder, { recursive: true, force: true });
+  });
+
+  const cacheNames = (page) =>
+    page.evaluate(async () => (await caches.keys()).filter((name) => name.startsWith("pizza-rider-")));
+
+  it("replaces the old build's cache at the next visit, whole", async () => {
+    const page = await (await browser.createBrowserContext()).newPage();
+    await openGame(page, server.url);
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const [before] = await cacheNames(page);
+    fs.appendFileSync(path.join(folder, "index.html"), "<!-- the next build -->\n");
+    execFileSync("cmake", [
+      `-DSITE=${folder}`,
+      `-DTEMPLATE=${path.join(sourceDir, "web/service-worker.js")}`,
+      "-P",
+      path.join(sourceDir, "web/StampServiceWorker.cmake"),
+    ]);
+    // The first visit after the build finds the new worker; it takes over once installed.
+    await openGame(page, server.url);
+    await page.waitForFunction(
+      async (old) => {
+        const names = await caches.keys();
+        return names.length === 1 && names[0] !== old && navigator.serviceWorker.controller;
+      },
+      { polling: 200, timeout: 60_000 },
+      before,
+    );
+    await openGame(page, server.url);
+    const after = await cacheNames(page);
+    assert.equal(after.length, 1);
+    assert.notEqual(after[0], before);
+    const served = await page.evaluate(async () => (await (await caches.match("index.html")).text()).includes("the next build"));
+    assert.ok(served, "the cache holds the new build's page");
+    assert.ok((await page.content()).includes("the next build"), "the page shown is the new build's");
   });
 });
