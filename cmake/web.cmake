@@ -2,8 +2,10 @@
 # WebAssembly under deps/ in this build folder, and the host's header-only libraries (glm,
 # nlohmann-json, stb) from host-include/. The same names as the native build's, so the rest of
 # CMakeLists.txt reads the same.
-set(WEB_DEPS "${CMAKE_BINARY_DIR}/deps")
-set(WEB_HOST_INCLUDE "${CMAKE_BINARY_DIR}/host-include")
+set(PIZZA_RIDER_WEB_DEPS_ROOT "${CMAKE_BINARY_DIR}" CACHE PATH "Where scripts/web-deps.sh put the libraries")
+option(PIZZA_RIDER_WEB_TESTS "Build the unit tests to run under Node instead of the page" OFF)
+set(WEB_DEPS "${PIZZA_RIDER_WEB_DEPS_ROOT}/deps")
+set(WEB_HOST_INCLUDE "${PIZZA_RIDER_WEB_DEPS_ROOT}/host-include")
 # Emscripten's C++ exceptions: the game catches them (bad files, bad content).
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
@@ -22,6 +24,9 @@ web_library(PkgConfig::BULLET INCLUDE "${WEB_DEPS}/include/bullet"
 web_library(PkgConfig::OPENAL LIBS -lopenal)  # Emscripten's own, on Web Audio
 web_library(PkgConfig::SDL2 INCLUDE "${WEB_DEPS}/include/SDL2" LIBS "${WEB_DEPS}/lib/libSDL2.a")
 web_library(PkgConfig::GLES)  # WebGL 2, linked by the page's flags
+web_library(GTest::gtest_main INCLUDE "${WEB_DEPS}/include"
+  LIBS "${WEB_DEPS}/lib/libgtest_main.a" "${WEB_DEPS}/lib/libgtest.a")
+web_library(GTest::gmock INCLUDE "${WEB_DEPS}/include" LIBS "${WEB_DEPS}/lib/libgmock.a")
 set(RECAST_INCLUDE_DIR "${WEB_DEPS}/include")
 set(RECAST_LIB "${WEB_DEPS}/lib/libRecast.a")
 set(DETOUR_LIB "${WEB_DEPS}/lib/libDetour.a")
@@ -34,14 +39,22 @@ set(WEB_FONT_DIR "${CMAKE_BINARY_DIR}/fonts")
 set(WEB_FONTS DejaVuSans.ttf DejaVuSans-Bold.ttf)
 include("${CMAKE_SOURCE_DIR}/web/Site.cmake")
 
-# The headless game under Node, on the real file system: it bakes the walkable mesh the page
-# ships, from the same code and content.
+# Node starts no processes: the tests that run the game as one stay native.
+set(WEB_NATIVE_ONLY_TESTS "/tests/(support/GameProcess|app/(KillDuringPlay|HeadlessRun|ReadOnlyDataFolder)Test)\\.cpp$")
+
+# A program that runs under Node, on the real file system.
+function(web_node_program target)
+  target_link_options(${target} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+    -sALLOW_MEMORY_GROWTH=1 -sSTACK_SIZE=1048576)
+endfunction()
+
+# The headless game under Node: it bakes the walkable mesh the page ships, from the same code
+# and content.
 function(web_node_game)
   add_executable(pizza-rider-node app/main.cpp)
   target_compile_options(pizza-rider-node PRIVATE ${PIZZA_WARNINGS})
   target_link_libraries(pizza-rider-node PRIVATE app_core)
-  target_link_options(pizza-rider-node PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
-    -sALLOW_MEMORY_GROWTH=1 -sSTACK_SIZE=1048576)
+  web_node_program(pizza-rider-node)
 endfunction()
 
 # The page: pizza-rider.js and .wasm, the packed content (town, baked mesh, fonts) in

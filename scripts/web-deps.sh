@@ -7,7 +7,12 @@ set -euo pipefail
 build=$(realpath -m "$1")
 sources="$build/deps-src"
 prefix="$build/deps"
-suite=$(awk '$1 == "deb-src" {print $3; exit}' /etc/apt/sources.list)
+# Inside the root the host's files are under /host; on a Debian 13 host they are the system's.
+host=/host
+[[ -d /host/usr/include ]] || host=
+# The root's sources name the host's suite; a Debian 13 host builds its own suite's versions.
+suite=$(awk '$1 == "deb-src" {print $3; exit}' /etc/apt/sources.list 2>/dev/null || true)
+[[ -n "$suite" ]] || suite=$(. /etc/os-release && echo "$VERSION_CODENAME")
 mkdir -p "$sources" "$prefix"
 
 # Unpacks a source package into deps-src and prints its folder.
@@ -16,7 +21,10 @@ unpack() {
   folder=$(find "$sources" -maxdepth 1 -type d -name "$package-*" | head -n 1)
   if [[ -z "$folder" ]]; then
     fetch() { (cd "$sources" && apt-get source -qq -o APT::Sandbox::User=root "$package/$suite") >&2; }
-    fetch || { apt-get update -qq >&2 && fetch; }
+    fetch || { apt-get update -qq >&2 && fetch; } || {
+      echo "web-deps.sh: no source package $package/$suite: apt needs deb-src lines for $suite" >&2
+      exit 1
+    }
     folder=$(find "$sources" -maxdepth 1 -type d -name "$package-*" | head -n 1)
   fi
   echo "$folder"
@@ -40,7 +48,7 @@ build_one() {
 
 # The host's header-only libraries, alone: the rest of the host's headers are for the host.
 mkdir -p "$build/host-include"
-for lib in glm nlohmann stb; do ln -sfn "/host/usr/include/$lib" "$build/host-include/$lib"; done
+for lib in glm nlohmann stb; do ln -sfn "$host/usr/include/$lib" "$build/host-include/$lib"; done
 
 build_one bullet bullet -DBUILD_EXTRAS=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF \
   -DBUILD_CPU_DEMOS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_PYBULLET=OFF -DBUILD_BULLET3=OFF \
@@ -48,4 +56,4 @@ build_one bullet bullet -DBUILD_EXTRAS=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_OPE
 build_one recast recastnavigation -DRECASTNAVIGATION_DEMO=OFF -DRECASTNAVIGATION_TESTS=OFF \
   -DRECASTNAVIGATION_EXAMPLES=OFF
 build_one sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-build_one googletest /host/usr/src/googletest -Dgtest_disable_pthreads=ON
+build_one googletest "$host/usr/src/googletest" -Dgtest_disable_pthreads=ON
