@@ -40,6 +40,7 @@ std::string UsageText() {
            "  --report FILE       autoplay: write the money chart and purchases as HTML\n"
            "  --seed N            seed of the game's random numbers (default 1)\n"
            "  --bake-nav DIR      headless: bake the walkable mesh into DIR and quit\n"
+           "  --paint-icons DIR   headless: paint the home-screen icons into DIR and quit\n"
            "  --data-dir DIR      folder for the save files (default $XDG_DATA_HOME/pizza-rider)\n"
            "  --window-size WxH   size of the window (default 540x960)\n"
            "  --screenshot FILE   render --frames frames, save the last one as PNG and quit\n"
@@ -110,6 +111,9 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         } else if (arg == "--bake-nav") {
             if (!value(v) || v.empty()) return {o, "--bake-nav needs a folder"};
             o.bakeNavInto = v;
+        } else if (arg == "--paint-icons") {
+            if (!value(v) || v.empty()) return {o, "--paint-icons needs a folder"};
+            o.paintIconsInto = v;
         } else if (arg == "--data-dir") {
             if (!value(v) || v.empty()) return {o, "--data-dir needs a folder"};
             o.dataDir = v;
@@ -128,6 +132,8 @@ ParsedOptions ParseOptions(const std::vector<std::string>& args) {
         return {o, "--autoplay plays alone: not with --script or --bench"};
     if (o.bakeNavInto && (!o.headless || o.autoplay || o.bench || o.script))
         return {o, "--bake-nav needs --headless and goes alone"};
+    if (o.paintIconsInto && (!o.headless || o.autoplay || o.bench || o.script || o.bakeNavInto))
+        return {o, "--paint-icons needs --headless and goes alone"};
     if ((o.minutes || o.report) && !o.autoplay) return {o, "--minutes and --report go with --autoplay"};
     return parsed;
 }

@@ -27,6 +27,8 @@ struct AppOptions {
     std::optional<std::filesystem::path> report;
     // headless: bake the walkable mesh into this folder and quit (the build ships it so)
     std::optional<std::filesystem::path> bakeNavInto;
+    // headless: paint the home-screen icons into this folder and quit (the web build ships them)
+    std::optional<std::filesystem::path> paintIconsInto;
     // windowed: size of the window in screen points
     int windowWidth = 540;
     int windowHeight = 960;

@@ -1,6 +1,9 @@
 #include "app/BenchRunner.h"
 
 #include <sys/resource.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/heap.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +28,10 @@ double Milliseconds(Clock::duration d) {
 }
 
 double PeakMegabytes() {
+#ifdef __EMSCRIPTEN__
+    // WebAssembly memory only grows, and getrusage knows nothing of it.
+    return static_cast<double>(emscripten_get_heap_size()) / (1024.0 * 1024.0);
+#endif
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / 1024.0;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppIconRunner.h"
 #include "app/AppOptions.h"
 #include "app/BenchRunner.h"
 #include "app/DataDirCheck.h"
@@ -11,6 +12,7 @@
 #include "app/NavBakeRunner.h"
 #include "app/bot/AutoplayRunner.h"
 #include "app/scenario/ScenarioRunner.h"
+#include "app/web/PageProbe.h"
 #include "engine/platform/QuitSignal.h"
 #ifdef PIZZA_RIDER_WINDOWED
 #include "app/GameSession.h"
@@ -60,6 +62,7 @@ int Run(int argc, char** argv) {
         // A window's toolkit turns these into its quit event; headless, the loops ask.
         QuitSignal::Install();
         if (options.bakeNavInto) return RunNavBake(options);
+        if (options.paintIconsInto) return RunPaintIcons(options);
         if (options.bench) return RunBench(options);
         if (options.autoplay) return RunAutoplay(options);
         return options.script ? RunScenario(options) : RunHeadless(options);
@@ -106,9 +109,11 @@ int RunWindowedGame(const AppOptions& options) {
             shared->session->GetGame().Start();
         else if (!shared->staging->StartAndPlay())
             std::cerr << "pizza-rider: the staging script did not play as written\n";
+        ShowToPage(&*shared->session);
     };
     windowed.frame = [shared](float dt) { shared->session->GetGame().Frame(dt); };
     windowed.quit = [shared] {
+        ShowToPage(nullptr);
         shared->session->GetGame().Quit();
         shared->session->GetHaptics().SetRumble({});  // the gamepad goes with the window
     };

@@ -35,7 +35,10 @@ set(DETOUR_CROWD_LIB "${WEB_DEPS}/lib/libDetourCrowd.a")
 
 set(WEB_SITE "${CMAKE_BINARY_DIR}/site")
 set(WEB_PAGE_SOURCES "${CMAKE_SOURCE_DIR}/web")
-set(WEB_FONTS /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf /usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf)
+# The fonts cut to the characters the game draws (tools/subset-fonts.sh, run by scripts/build.sh).
+set(WEB_FONT_DIR "${CMAKE_BINARY_DIR}/fonts")
+set(WEB_FONTS DejaVuSans.ttf DejaVuSans-Bold.ttf)
+include("${CMAKE_SOURCE_DIR}/web/Site.cmake")
 
 # Node starts no processes and mounts nothing: the tests that run the game as a process (and the
 # helper that starts it), watch files or mount a full disk stay native.
@@ -66,23 +69,27 @@ function(web_node_game)
 endfunction()
 
 # The page: pizza-rider.js and .wasm, the packed content (town, baked mesh, fonts) in
-# pizza-rider.data, and index.html, all in site/. Files keep the paths the game looks for.
+# pizza-rider.data, and the page around them (web/Site.cmake), all in site/. Files keep the
+# paths the game looks for. The page calls main itself for its headless modes (callMain) and
+# reads the game's state (ccall, UTF8ToString); FS takes a scenario file in.
 function(web_page target baked_stamp)
   set(packed)
   foreach(dir "${CMAKE_SOURCE_DIR}/content" "${PIZZA_RIDER_BAKED_NAV_DIR}")
     list(APPEND packed "--preload-file=${dir}@${dir}")
   endforeach()
+  set(fonts)
   foreach(font ${WEB_FONTS})
-    list(APPEND packed "--preload-file=/host${font}@${font}")
+    list(APPEND packed "--preload-file=${WEB_FONT_DIR}/${font}@/usr/share/fonts/truetype/dejavu/${font}")
+    list(APPEND fonts "${WEB_FONT_DIR}/${font}")
   endforeach()
   set(scripts "${WEB_PAGE_SOURCES}/storage.js" "${WEB_PAGE_SOURCES}/audio-unlock.js")
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${WEB_SITE}" SUFFIX ".js"
-    LINK_DEPENDS "${baked_stamp};${scripts}")
+    LINK_DEPENDS "${baked_stamp};${scripts};${fonts}")
   target_link_options(${target} PRIVATE -sENVIRONMENT=web -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2
     -sALLOW_MEMORY_GROWTH=1 -sSTACK_SIZE=1048576 -lidbfs.js --exclude-file=*.gitkeep
+    -sEXPORTED_RUNTIME_METHODS=FS,callMain,ccall,UTF8ToString
     "--pre-js=${WEB_PAGE_SOURCES}/storage.js" "--pre-js=${WEB_PAGE_SOURCES}/audio-unlock.js" ${packed})
   add_dependencies(${target} baked-nav)
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy_if_different "${WEB_PAGE_SOURCES}/index.html" "${WEB_SITE}/index.html"
-    VERBATIM)
+  pizza_web_page(SITE "${WEB_SITE}" ICONS node "$<TARGET_FILE:pizza-rider-node>"
+    DEPENDS ${target} pizza-rider-node)
 endfunction()

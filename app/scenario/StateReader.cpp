@@ -41,6 +41,7 @@
 #include "game/town/BuiltTown.h"
 #include "game/town/PizzaShop.h"
 #include "game/ui/EconomyUI.h"
+#include "game/ui/GuidePointer.h"
 #include "game/ui/InGameUI.h"
 #include "game/ui/SaveNoticeUI.h"
 #include "game/ui/UIManager.h"
@@ -162,6 +163,13 @@ void StateReader::AddFixedPaths() {
              const SaveNoticeUI* notice = s.GetGame().Manager().UIManager().saveNoticeUI;
              return notice->notice->ActiveSelf() ? json(notice->label->GetText()) : json(nullptr);
          }},
+        {"hud.pointer.target",
+         [&s] {
+             const auto& target = s.GetGame().Manager().UIManager().guidePointer->Target();
+             return target ? json(target->name) : json(nullptr);
+         }},
+        {"hud.orderBadges",
+         [&s] { return json(s.GetGame().Manager().UIManager().guidePointer->OrderBadgesShown()); }},
         {"moneyInScene", [level] { return json(level().currentMoneys.size()); }},
         {"picnic.line", [level] { return PicnicLine(*level().CurrentPicnicCaravan()); }},
         {"picnic.guests", [&s] { return json(PicnicGuestsInPlay(s.GetGame().GetScene())); }},

@@ -6,46 +6,23 @@
 #include <vector>
 
 #include "game/audio/ClipLibrary.h"
+#include "game/audio/FeedbackClips.h"
+#include "game/audio/SynthVoices.h"
+
+using synth::AddBell;
+using synth::kSampleRate;
+using synth::NormalizeTo;
+using synth::SampleCount;
+using synth::SecondsAt;
 
 namespace {
-
-constexpr int kSampleRate = 22050;
 constexpr float kTwoPi = 2.0f * std::numbers::pi_v<float>;
-
-int SampleCount(float seconds) {
-    return static_cast<int>(seconds * static_cast<float>(kSampleRate));
-}
-
-float SecondsAt(int sample) {
-    return static_cast<float>(sample) / static_cast<float>(kSampleRate);
-}
-
-// A struck note: a linear attack so it does not click, then an exponential ring-out. The
-// octave partial gives the metallic brightness a coin needs.
-void AddBell(std::vector<float>& samples, float startSeconds, float hz, float decaySeconds, float gain) {
-    constexpr float kAttack = 0.003f;
-    const int start = SampleCount(startSeconds);
-    for (int i = start; i < static_cast<int>(samples.size()); ++i) {
-        const float t = SecondsAt(i - start);
-        const float envelope = std::min(t / kAttack, 1.0f) * std::exp(-t / decaySeconds);
-        const float tone = std::sin(kTwoPi * hz * t) + 0.35f * std::sin(kTwoPi * 2.0f * hz * t);
-        samples[static_cast<std::size_t>(i)] += gain * envelope * tone;
-    }
-}
-
-void NormalizeTo(std::vector<float>& samples, float peak) {
-    float loudest = 0.0f;
-    for (const float s : samples) loudest = std::max(loudest, std::abs(s));
-    if (loudest == 0.0f) return;
-    for (float& s : samples) s *= peak / loudest;
-}
-
 }  // namespace
 
 std::shared_ptr<const AudioClip> SynthesizeCoin() {
     std::vector<float> samples(static_cast<std::size_t>(SampleCount(0.45f)), 0.0f);
-    AddBell(samples, 0.0f, 987.77f, 0.05f, 0.8f);    // B5, cut short by the next note
-    AddBell(samples, 0.07f, 1318.51f, 0.11f, 1.0f);  // E6, left to ring
+    AddBell(samples, {.start = 0.0f, .hz = 987.77f, .decay = 0.05f, .gain = 0.8f});    // B5, cut short
+    AddBell(samples, {.start = 0.07f, .hz = 1318.51f, .decay = 0.11f, .gain = 1.0f});  // E6, left to ring
     NormalizeTo(samples, 0.6f);
     return std::make_shared<const AudioClip>("coin", std::move(samples), kSampleRate);
 }
@@ -89,4 +66,5 @@ void RegisterEffectClips(ClipLibrary& clips) {
     clips.Register(SynthesizeCoin());
     clips.Register(SynthesizePop());
     clips.Register(SynthesizeMusicLoop());
+    RegisterFeedbackClips(clips);
 }

@@ -9,6 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/data/Constants.h"
+#include "game/staff/HireSpotText.h"
 #include "game/staff/HireUI.h"
 #include "game/ui/UIManager.h"
 #include "game/util/Extensions.h"
@@ -20,6 +21,8 @@ void CaravanRVSlot::Initialize(CaravanRV* caravanRV) {
 
 void CaravanRVSlot::ResetBehaviour() {
     const bool open = !CheckIsAllStaffsHired();
+    // It stands inside the caravan's area: its barrier already says what opens it.
+    if (hireLabel) ShowHireLabel(*hireLabel, !open, nullptr);
     col->SetEnabled(open);
     hireMeCharacter->gameObject().SetActive(open);
     if (open) hireMeCharacter->Play(Constants::Game::AnimationKeywords::HireMe);

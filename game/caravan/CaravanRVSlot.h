@@ -4,6 +4,7 @@
 class Animator;
 class CaravanRV;
 class Collider;
+class TextLabel3D;
 
 // The RV courier hire spot beside the caravan RV. Open (trigger enabled, a character playing
 // "HireMe") while RV staff can still be hired; standing on it opens the RV hire panel.
@@ -26,6 +27,7 @@ class CaravanRVSlot : public Component {
     CaravanRV* controller = nullptr;
     Animator* hireMeCharacter = nullptr;
     Collider* col = nullptr;
+    TextLabel3D* hireLabel = nullptr;
 
   private:
     bool isInside = false;

@@ -46,6 +46,7 @@ CaravanRVSlot& WireSlot(const BuiltHireSlot& built) {
     Animator& character = built.hireMeCharacter->AddComponent<Animator>();
     character.AddState(std::string(Constants::Game::AnimationKeywords::HireMe));
     slot.hireMeCharacter = &character;
+    slot.hireLabel = built.label;
     return slot;
 }
 }  // namespace

@@ -26,7 +26,10 @@
 #include "game/player/MotorcycleMeshes.h"
 #include "game/player/MotorcyclePalette.h"
 #include "game/player/RiderBuilder.h"
+#include "game/staff/HireSpotText.h"
 #include "game/town/BuildingMeshes.h"
+#include "game/town/PizzaShop.h"
+#include "game/town/PizzaShopSlot.h"
 #include "game/town/TownBuilder.h"
 #include "game/town/TownContentCheck.h"
 #include "game/town/TownLayoutReader.h"
@@ -34,6 +37,7 @@
 #include "game/town/TownPalette.h"
 #include "game/town/TownSiteWiring.h"
 #include "game/ui/GameUIBuilder.h"
+#include "game/ui/GuideBuilder.h"
 #include "game/ui/SettingsBuilder.h"
 #include "game/ui/UIManager.h"
 
@@ -89,6 +93,7 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
         CheckTownContent(game->layout_, game->assets_, game->libraries_, townFile.string());
     Append(faults, CheckTemplates(game->assets_.gamePrefabsData, game->templates_, settingsFile.string()));
     Append(faults, CheckMotorcycleLooks(game->assets_.gameSettings, game->libraries_, settingsFile.string()));
+    Append(faults, CheckLockedMaterial(game->assets_, game->libraries_, settingsFile.string()));
     if (!faults.empty()) return {nullptr, std::move(faults)};
 
     TownBuilder builder(game->scene_, game->libraries_, game->assets_.gameSettings);
@@ -113,6 +118,8 @@ GameLoad Game::Create(const GameOptions& options, GameServices services) {
     UIManager& ui = *game->managerObject_->GetComponent<UIManager>();
     ui.settingsUI =
         &BuildSettingsUI(BuildGameUI(game->scene_, ui, game->assets_.gameSettings), game->services_);
+    ui.guidePointer = &BuildGuide(game->scene_, game->town_);
+    NameWhereHiringOpens(*ui.upgradeUI, *level.CurrentPizzaShop()->slot->areaToUnlock);
     RegisterMotorcycleIcons(game->scene_.System<SpriteLibrary>(),
                             game->assets_.gameSettings.motorcycleProperties, game->meshes_, game->materials_);
     const NavBakeResult bake = navigation.FinishBake();

@@ -13,7 +13,7 @@
 // indexed by a 0-based level; price tables by level + 1, by a site id, or by the number of
 // couriers already hired. Money is in units of Money.
 struct GameSettings {
-    std::string lockedMat;  // not read by any behaviour
+    std::string lockedMat;  // what a building for sale wears; empty: its own look
 
     // Player Properties
     std::vector<MotorcycleProperties> motorcycleProperties;  // "Chopper", "Racing", "Vespa"

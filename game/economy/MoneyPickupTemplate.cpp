@@ -19,13 +19,39 @@ namespace MoneyPickupTemplate {
 
 namespace {
 
+// The body the physics moves; the banknote drawn on it is about as wide.
 constexpr glm::vec3 kCoinSize{0.8f, 0.14f, 0.8f};
+
+struct NotePart {
+    const char* mesh;
+    const char* material;
+    glm::vec3 position;
+    glm::vec3 scale;
+};
+
+// The HUD's banknote in the round: a dark edge, a bright face, the medallion in its ring and
+// two corner marks, so what lies on the road is plainly what the balance counts.
+constexpr NotePart kNoteParts[] = {
+    {"Box", "BanknoteEdge", {0, 0, 0}, {1.2f, 0.1f, 0.66f}},
+    {"Box", "BanknoteFace", {0, 0.051f, 0}, {1.08f, 0.01f, 0.54f}},
+    {"Cylinder", "BanknoteEdge", {0, 0.058f, 0}, {0.42f, 0.01f, 0.42f}},
+    {"Cylinder", "BanknoteMark", {0, 0.064f, 0}, {0.28f, 0.01f, 0.28f}},
+    {"Cylinder", "BanknoteEdge", {-0.4f, 0.058f, -0.16f}, {0.1f, 0.01f, 0.1f}},
+    {"Cylinder", "BanknoteEdge", {0.4f, 0.058f, 0.16f}, {0.1f, 0.01f, 0.1f}},
+};
+
+void AddBanknote(Scene& scene, Transform& money, const LookLibraries& libraries) {
+    for (const NotePart& part : kNoteParts) {
+        GameObject& piece = scene.CreateObject(part.mesh, &money);
+        piece.transform().SetLocalPosition(part.position);
+        piece.transform().SetLocalScale(part.scale);
+        ShowMesh(piece, libraries.meshes.Get(part.mesh), {libraries.materials.Get(part.material)});
+    }
+}
 
 GameObject& Build(Scene& scene, Transform& parent, const LookLibraries& libraries) {
     GameObject& money = CreatePrefabRoot(scene, parent, PrefabIds::MoneyPickup, Name);
-    GameObject& coin = scene.CreateObject("Cylinder", &money.transform());
-    coin.transform().SetLocalScale(kCoinSize);
-    ShowMesh(coin, libraries.meshes.Get("Cylinder"), {libraries.materials.Get("Gold")});
+    AddBanknote(scene, money.transform(), libraries);
 
     money.SetLayer(GameLayers::Coins);
     BoxCollider& body = money.AddComponent<BoxCollider>(kCoinSize);

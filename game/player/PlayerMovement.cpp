@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/FloatingJoystick.h"
+#include "game/audio/FeedbackClips.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
 #include "game/data/GameSettings.h"
@@ -145,6 +146,7 @@ void PlayerMovement::EnterOverheat() {
     visuals.overheatParticle->Play();
     visuals.ToggleOverheatResponse(true);
     Hud().ShowOverheatedIndicator();
+    PlayFeedback(FeedbackSound::Overheat);
     speed = speed * kOverheatedSpeedFactor;
 }
 

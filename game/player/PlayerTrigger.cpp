@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
+#include "game/audio/FeedbackClips.h"
 #include "game/audio/Vibrator.h"
 #include "game/caravan/CaravanRV.h"
 #include "game/caravan/CaravanRVSlot.h"
@@ -226,6 +227,7 @@ void PlayerTrigger::Buy(Site& site) {
         site.Unlock();
         economy.ForegoCurrency(CurrencyType::Money, price);
     }
+    PlayFeedback(FeedbackSound::Buy);
     Finish();
 }
 

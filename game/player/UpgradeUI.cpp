@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/audio/FeedbackClips.h"
 #include "game/audio/Vibrator.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
@@ -36,6 +37,12 @@ EconomyManager& Economy() {
 
 bool CanAfford(float price) {
     return Economy().CheckForCurrency(CurrencyType::Money, price);
+}
+
+// Every purchase in the garage is paid here, and sounds alike.
+void Pay(float price) {
+    Economy().ForegoCurrency(CurrencyType::Money, price);
+    PlayFeedback(FeedbackSound::Upgrade);
 }
 
 glm::vec4 PriceColor(float price) {
@@ -225,7 +232,7 @@ void UpgradeUI::UpgradePlayerLevel(int GameData::PlayerData::*levelField, const 
     if (!CanAfford(price)) return;
     {
         const DataManager::Purchase purchase(GameManager::Instance()->DataManager());
-        Economy().ForegoCurrency(CurrencyType::Money, price);
+        Pay(price);
         playerData.*levelField = current + 1;
         level.SaveData(playerData);
     }
@@ -247,7 +254,7 @@ void UpgradeUI::UpgradeStaffLevel(int GameData::StaffData::*levelField, const st
     if (!CanAfford(price)) return;
     {
         const DataManager::Purchase purchase(GameManager::Instance()->DataManager());
-        Economy().ForegoCurrency(CurrencyType::Money, price);
+        Pay(price);
         staffData.*levelField = current + 1;
         const std::string name = staffData.dataName.value_or(std::string());
         level.SaveData(staffData, name, name == Constants::Data::JSONDatas::CaravanRVStaffData);
@@ -285,7 +292,7 @@ void UpgradeUI::MotorcycleUpgrade_OnClick(const std::string& motorName) {
         if (buying) purchase.emplace(GameManager::Instance()->DataManager());
         entry->isUnlocked = true;
         playerData.motorcycleData.activeMotorcycleName = motorName;
-        if (buying) Economy().ForegoCurrency(CurrencyType::Money, model->buyPrice);
+        if (buying) Pay(model->buyPrice);
         Vibrator::Vibrate();
         level.SaveData(playerData);
     }

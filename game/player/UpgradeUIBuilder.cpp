@@ -14,6 +14,7 @@
 #include "game/data/GameSettings.h"
 #include "game/player/UpgradeSprites.h"
 #include "game/player/UpgradeUI.h"
+#include "game/ui/PanelBackdrop.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -237,7 +238,7 @@ UpgradeUI& BuildUpgradeUI(Canvas& canvas, const GameSettings& settings) {
     GameObject* base = nullptr;
     UiBuilder ui(canvas);
     ui.Group("UpgradeUI", Place::Fill()).Add<UpgradeUI>().Out(panel);
-    ui.Panel("baseUI", Place::Fill(), kBackdrop, 0).Out(base);
+    ui.Panel("baseUI", Place::Fill(), kBackdrop, 0).Add<PanelBackdrop>().Out(base);
     ui.Panel("Card", Place::Centered({0, -20}, {1000, kCardHeight}), kCard, 52);
     AddHeader(ui, *panel);
     AddPlayerPage(ui, *panel, settings);

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/audio/FeedbackClips.h"
 #include "game/audio/Vibrator.h"
 #include "game/caravan/CaravanRV.h"
 #include "game/core/DataManager.h"
@@ -82,6 +83,7 @@ void HireUI::UpgradeButton_OnClick() {
         Level().SaveData(staffData, name, name == Constants::Data::JSONDatas::CaravanRVStaffData);
     }
     SpawnCourier(PanelRecord().staffDatas[Index(hired)]);
+    PlayFeedback(FeedbackSound::Hire);
     OnShow();
 }
 

@@ -11,6 +11,7 @@
 #include "game/data/Constants.h"
 #include "game/staff/HireSprites.h"
 #include "game/staff/HireUI.h"
+#include "game/ui/PanelBackdrop.h"
 #include "game/ui/UIManager.h"
 
 namespace {
@@ -84,7 +85,7 @@ HireUI& BuildHireUI(Canvas& canvas, const HirePanelSpec& spec) {
     GameObject* base = nullptr;
     UiBuilder ui(canvas);
     ui.Group(spec.rootName, Place::Fill()).Add<HireUI>().Out(panel);
-    ui.Panel("baseUI", Place::Fill(), kBackdrop, 0).Out(base);
+    ui.Panel("baseUI", Place::Fill(), kBackdrop, 0).Add<PanelBackdrop>().Out(base);
     ui.Panel("Card", Place::Centered({0, -60}, {940, 860}), kCard, 52);
     ui.Panel("Header", Place::At(UiAnchor::Top, {0, 0}, {940, 180}), kHeader, 52)
         .NoRaycast()

@@ -11,7 +11,9 @@
 #include "game/core/LevelManager.h"
 #include "game/data/GameSettings.h"
 #include "game/economy/EconomyManager.h"
+#include "game/town/LockedLook.h"
 #include "game/town/PizzaShopSlot.h"
+#include "game/town/UnlockPop.h"
 #include "game/util/Humanizer.h"
 
 namespace {
@@ -41,6 +43,7 @@ void Area::SetVisuals() {
     Show(indicator.interactionIndicatorTransform->gameObject(), !isUnlocked);
     Show(unlockPriceText->gameObject(), !isUnlocked);
     Show(unlockPriceSprite->gameObject(), !isUnlocked);
+    for (LockedLook* look : lockedLooks) look->Show(!isUnlocked);
 }
 
 void Area::PlayerEntered(bool isEntered) {
@@ -64,6 +67,7 @@ Routine Area::UnlockRoutine() {
     CameraFollower& cam = *GameManager::Instance()->cam;
     cam.queuedShows.push_back(queuedShow);
     SetVisuals();
+    if (unlockPop) unlockPop->Play();
     if (pizzaShopSlot) {
         cam.queuedShows.emplace_back(&pizzaShopSlot->transform(), SlotShowOffset, SlotShowDuration,
                                      SlotShowSmoothSpeed);

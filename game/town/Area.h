@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
@@ -13,6 +14,8 @@ class GameObject;
 class PizzaShopSlot;
 class SpriteRenderer;
 class TextLabel3D;
+class LockedLook;
+class UnlockPop;
 struct GameSettings;
 
 // A part of the town the player buys. Locked, a solid barrier keeps the rider off its ground and
@@ -62,6 +65,9 @@ class Area : public Component {
     Collider* unlockCollider = nullptr;  // the unlock zone, tag "AreaUnlock"
     QueuedShow queuedShow{nullptr, math::Zero, 0.0f, 0.0f};
     ClipPlayer* unlockAnimation = nullptr;
+    UnlockPop* unlockPop = nullptr;  // when the bought area opens, at its pad
+    // The businesses the area holds, greyed while it is locked.
+    std::vector<LockedLook*> lockedLooks;
     PizzaShopSlot* pizzaShopSlot = nullptr;  // the hire slot opening with this area, if any
     // The indicator's transform, sprite and targets (set in the scene) and the rider's state.
     InteractionIndicator indicator;

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/town/Area.h"
 #include "game/town/BuiltTown.h"
+#include "game/town/UnlockPop.h"
 
 namespace {
 
@@ -44,5 +45,7 @@ Area& WireArea(const BuiltArea& built) {
     ClipPlayer& clip = padlock.AddComponent<ClipPlayer>();
     clip.AddScalePulse(Area::UnlockClip, kUnlockPulseDuration, kUnlockPulsePeak);
     area.unlockAnimation = &clip;
+    // The padlock is gone by the time the area opens: only the burst, from the pad.
+    area.unlockPop = &AddUnlockPop(*built.object, nullptr, built.indicator.transform->Position());
     return area;
 }

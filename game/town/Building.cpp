@@ -22,6 +22,7 @@
 #include "game/town/BuildingCustomer.h"
 #include "game/town/LookBuilder.h"
 #include "game/town/PizzaShop.h"
+#include "game/town/UnlockPop.h"
 #include "game/util/Humanizer.h"
 
 namespace {
@@ -70,9 +71,11 @@ void Building::SetVisuals() {
     const Structs::BuildingProperty& property = look->buildingProperties;
     // A look whose mesh was cleared shows nothing.
     meshFilter->SetSharedMesh(property.mesh ? lookLibraries->meshes.Get(*property.mesh) : nullptr);
+    // For sale, every part wears the locked material, so it reads apart from an owned one.
+    const bool greyed = !isUnlocked && !settings->lockedMat.empty();
     MeshRenderer::Materials materials;
     for (const std::string& material : property.materials)
-        materials.push_back(lookLibraries->materials.Get(material));
+        materials.push_back(lookLibraries->materials.Get(greyed ? settings->lockedMat : material));
     meshRenderer->SetSharedMaterials(std::move(materials));
 
     Show(*lockGo, !isUnlocked);
@@ -134,6 +137,7 @@ Routine Building::UnlockRoutine() {
     Vibrator::Vibrate();
     co_await WaitSeconds{UnlockDelay};
     Initialize(*settings, buildingData);
+    if (unlockPop) unlockPop->Play();
 }
 
 void Building::Update() {

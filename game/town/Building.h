@@ -13,6 +13,7 @@ class MeshRenderer;
 class SpriteRenderer;
 class TextLabel3D;
 class Transform;
+class UnlockPop;
 struct GameSettings;
 struct LookLibraries;
 
@@ -62,6 +63,7 @@ class Building : public Component {
     TextLabel3D* unlockPriceText = nullptr;
     SpriteRenderer* unlockPriceSprite = nullptr;
     ClipPlayer* unlockAnimation = nullptr;
+    UnlockPop* unlockPop = nullptr;  // when the bought building opens
     // The meshes and materials the settings' looks name.
     const LookLibraries* lookLibraries = nullptr;
     // The indicator's transform, sprite and targets (set in the scene) and the rider's state.

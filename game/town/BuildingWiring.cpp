@@ -18,6 +18,7 @@
 #include "game/town/BuiltTown.h"
 #include "game/town/CustomerLooks.h"
 #include "game/town/LookBuilder.h"
+#include "game/town/UnlockPop.h"
 
 namespace {
 
@@ -25,6 +26,8 @@ namespace Keywords = Constants::Game::AnimationKeywords;
 
 constexpr float kUnlockPulseDuration = 0.6f;
 constexpr float kUnlockPulsePeak = 1.12f;
+// The confetti bursts from the door, above the customer's head.
+constexpr glm::vec3 kBurstLift{0.0f, 2.5f, 0.0f};
 // The bubble floats above the customer's head; the boxes are held in front of its chest.
 constexpr glm::vec3 kBubblePosition{0, 3.4f, 0};
 constexpr glm::vec3 kCarryPoint{0, 1.25f, 0.6f};
@@ -163,6 +166,7 @@ Building& WireBuilding(const BuiltBuilding& built, const LookLibraries& librarie
     ClipPlayer& clip = object.AddComponent<ClipPlayer>();
     clip.AddScalePulse(Building::UnlockClip, kUnlockPulseDuration, kUnlockPulsePeak);
     building.unlockAnimation = &clip;
+    building.unlockPop = &AddUnlockPop(object, &clip, built.indicator.transform->Position() + kBurstLift);
 
     building.Customer =
         &WireCustomer(built, building, libraries, math::FromEuler(settings.cameraEulerAngles));

@@ -66,6 +66,7 @@ struct BuiltHireSlot {
     GameObject* object = nullptr;
     TownZone zone;  // col
     GameObject* hireMeCharacter = nullptr;
+    TextLabel3D* label = nullptr;  // over the spot, facing the camera
 };
 
 struct BuiltPizzaShop {

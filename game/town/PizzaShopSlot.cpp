@@ -9,6 +9,7 @@
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/data/Constants.h"
+#include "game/staff/HireSpotText.h"
 #include "game/staff/HireUI.h"
 #include "game/town/Area.h"
 #include "game/ui/UIManager.h"
@@ -20,7 +21,9 @@ void PizzaShopSlot::Initialize(PizzaShop* pizzaShop) {
 }
 
 void PizzaShopSlot::ResetBehaviour() {
-    const bool open = !CheckIsAllStaffsHired() && areaToUnlock->isUnlocked;
+    const bool allHired = CheckIsAllStaffsHired();
+    const bool open = !allHired && areaToUnlock->isUnlocked;
+    if (hireLabel) ShowHireLabel(*hireLabel, allHired, areaToUnlock);
     col->SetEnabled(open);
     hireMeCharacter->gameObject().SetActive(open);
     if (open) hireMeCharacter->Play(Constants::Game::AnimationKeywords::HireMe);

@@ -5,6 +5,7 @@ class Animator;
 class Area;
 class Collider;
 class PizzaShop;
+class TextLabel3D;
 
 // The courier hire spot beside the shop. Open (zone enabled, a character playing "HireMe")
 // once its area is unlocked and while staff can still be hired; standing on it opens the
@@ -29,6 +30,7 @@ class PizzaShopSlot : public Component {
     Animator* hireMeCharacter = nullptr;
     Area* areaToUnlock = nullptr;
     Collider* col = nullptr;
+    TextLabel3D* hireLabel = nullptr;
 
   private:
     bool isInside = false;

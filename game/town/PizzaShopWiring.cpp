@@ -28,6 +28,7 @@ PizzaShopSlot& WireSlot(const BuiltHireSlot& built, Area& areaToUnlock) {
     character.AddState(std::string(Constants::Game::AnimationKeywords::HireMe));
     slot.hireMeCharacter = &character;
     slot.areaToUnlock = &areaToUnlock;
+    slot.hireLabel = built.label;
     return slot;
 }
 }  // namespace

@@ -24,6 +24,8 @@ constexpr float kPriceOffset = -0.55f;
 constexpr glm::vec2 kBackingSize{4.5f, 1.45f};        // room for four characters, "1.5K"
 constexpr glm::vec3 kBackingCentre{0.95f, 0, 0.02f};  // from the price's start, just behind it
 constexpr glm::vec4 kBackingColour{0.1f, 0.1f, 0.14f, 0.7f};
+// Over the spot's middle, above a standing figure's head.
+constexpr glm::vec3 kHireLabelPosition{0, 2.6f, 0};
 }  // namespace
 
 TownBuilder::TownBuilder(Scene& scene, const LookLibraries& libraries, const GameSettings& settings)
@@ -152,7 +154,13 @@ BuiltHireSlot TownBuilder::HireSlot(Transform& parent, std::string_view name, st
     ring.SetSize({3.5f, 3.5f});
     GameObject& character = Child(object.transform(), "HireMeCharacter", {2.4f, 0, 0});
     Look(character, "Person");
-    return {&object, ZoneOn(object, {0, 1, 0}, {3.5f, 2, 3.5f}, true), &character};
+    GameObject& sign = Child(object.transform(), "HireLabel", kHireLabelPosition);
+    sign.transform().SetRotation(math::FromEuler(settings_.cameraEulerAngles));
+    TextLabel3D& label = sign.AddComponent<TextLabel3D>();
+    label.SetFontSize(kPriceFontSize);
+    label.SetColor(kPriceColor);
+    label.SetBold(true);
+    return {&object, ZoneOn(object, {0, 1, 0}, {3.5f, 2, 3.5f}, true), &character, &label};
 }
 
 GameObject& TownBuilder::Slab(Transform& parent, std::string_view name, const TownBox& box) {

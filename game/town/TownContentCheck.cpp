@@ -76,6 +76,15 @@ void CheckSpawnPoints(const std::string& field, std::size_t points, std::size_t 
 
 }  // namespace
 
+std::vector<JsonFault> CheckLockedMaterial(const SettingsAssets& assets, const LookLibraries& libraries,
+                                           std::string_view fileName) {
+    FaultList faults(fileName);
+    const std::string& locked = assets.gameSettings.lockedMat;
+    if (!locked.empty() && !libraries.materials.Find(locked))
+        faults.Add("gameSettings.lockedMat", "no material named " + Quoted(locked));
+    return faults.Take();
+}
+
 TownSites SitesOf(const TownLayout& layout) {
     TownSites sites;
     for (const TownBuilding& building : layout.buildings) sites.buildingIds.push_back(building.id);

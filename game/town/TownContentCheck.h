@@ -19,3 +19,8 @@ TownSites SitesOf(const TownLayout& layout);
 // and the entry.
 std::vector<JsonFault> CheckTownContent(const TownLayout& layout, const SettingsAssets& assets,
                                         const LookLibraries& libraries, std::string_view fileName);
+
+// The material locked buildings wear (`lockedMat`) exists, when the settings name one. Faults
+// name the settings file.
+std::vector<JsonFault> CheckLockedMaterial(const SettingsAssets& assets, const LookLibraries& libraries,
+                                           std::string_view fileName);

@@ -63,6 +63,10 @@ const TownLooks& TownLooks::Default() {
                Part("Cone", "Pine", {0, 4.4f, 0}, {1.8f, 2.4f, 1.8f})},
               {0.8f, 3, 0.8f}}},
             {"Bush", {{Part("Sphere", "Leaves", {0, 0.6f, 0}, {1.8f, 1.2f, 1.8f})}, {1.6f, 1.2f, 1.6f}}},
+            // The land beyond the fence, so the view past the town's edge shows fields, not
+            // sky: a sheet just under the town's ground and low hills rising from it.
+            {"Countryside", {{Part("Box", "Field", {0, -0.06f, 0}, {100, 0.1f, 100})}}},
+            {"Hill", {{Part("Sphere", "HillGreen", {0, 0, 0}, {1, 0.45f, 1})}}},
             {"Lamp",
              {{Part("Cylinder", "LampPost", {0, 2, 0}, {0.15f, 4, 0.15f}),
                Part("Sphere", "LampLight", {0, 4.1f, 0}, {0.5f, 0.5f, 0.5f})},

@@ -11,9 +11,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Place.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/ui/PanelBackdrop.h"
 #include "game/ui/SettingsUI.h"
 
 namespace {
+// Dims the town as the other panels' backdrops do.
+constexpr glm::vec4 kBackdrop{0.04f, 0.04f, 0.07f, 0.62f};
 constexpr glm::vec4 kPanel{0.13f, 0.14f, 0.20f, 0.94f};
 constexpr glm::vec4 kButton{0.10f, 0.10f, 0.14f, 0.72f};
 constexpr glm::vec4 kClose{0.85f, 0.25f, 0.22f, 1.0f};
@@ -51,9 +54,11 @@ SettingsUI& BuildSettingsUI(Canvas& canvas, const GameServices& services) {
         .End();
     SettingsUI* settings = nullptr;
     UiBuilder(canvas)
-        .Panel("SettingsUI", Place::Centered({0, 0}, {860, 720}), kPanel, 40)
+        .Panel("SettingsUI", Place::Fill(), kBackdrop, 0)
+        .Add<PanelBackdrop>()
         .Add<SettingsUI>(services)
         .Out(settings)
+        .Panel("Card", Place::Centered({0, 0}, {860, 720}), kPanel, 40)
         .Text("Title", Place::At(UiAnchor::Top, {0, -50}, {700, 100}), "Settings", 64)
         .Bold()
         .TextColor(kWhite)
@@ -73,6 +78,7 @@ SettingsUI& BuildSettingsUI(Canvas& canvas, const GameServices& services) {
         .FontSize(52)
         .Bold()
         .Out(settings->closeButton)
+        .End()
         .End();
     settings->openButton = open;
     return *settings;

@@ -2,6 +2,7 @@
 #include "engine/scene/Component.h"
 
 class EconomyUI;
+class GuidePointer;
 class HireUI;
 class InGameUI;
 class SaveNoticeUI;
@@ -24,4 +25,6 @@ class UIManager : public Component {
     SettingsUI* settingsUI = nullptr;
     // Nor this: the HUD's notice while progress cannot be saved.
     SaveNoticeUI* saveNoticeUI = nullptr;
+    // Nor this: the arrows that lead a new player to the next goal, and the order badges.
+    GuidePointer* guidePointer = nullptr;
 };

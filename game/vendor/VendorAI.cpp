@@ -17,6 +17,8 @@
 #include "game/data/GameSettings.h"
 #include "game/economy/EconomyManager.h"
 #include "game/economy/MoneyBurst.h"
+#include "game/town/LockedLook.h"
+#include "game/town/UnlockPop.h"
 #include "game/util/Humanizer.h"
 #include "game/vendor/VendorAnimatorController.h"
 #include "game/vendor/VendorTrigger.h"
@@ -63,6 +65,7 @@ void VendorAI::FindOwnComponents() {
 void VendorAI::SetVisuals() {
     const bool locked = !isUnlocked;
     Show(*lockGo, locked);
+    if (lockedLook) lockedLook->Show(locked);
     Show(indicator.interactionIndicatorTransform->gameObject(), locked);
     Show(unlockPriceText->gameObject(), locked);
     Show(unlockPriceSprite->gameObject(), locked);
@@ -90,6 +93,7 @@ Routine VendorAI::UnlockRoutine() {
     isUnlocked = VendorData.isUnlocked;
     co_await WaitSeconds{VisualsDelay};
     SetVisuals();
+    if (unlockPop) unlockPop->Play();
     co_await WaitSeconds{WalkDelay};
     StartPushing();
 }

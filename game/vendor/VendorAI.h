@@ -15,6 +15,8 @@ class SpriteRenderer;
 class TextLabel3D;
 class VendorAnimatorController;
 class VendorTrigger;
+class LockedLook;
+class UnlockPop;
 struct GameSettings;
 
 // The walking street vendor. Locked, it stands at its place with its lock, price and
@@ -73,6 +75,8 @@ class VendorAI : public Component {
     Collider* unlockCollider = nullptr;  // tagged "Vendor"
     RigidBody* rb = nullptr;
     ClipPlayer* unlockAnimation = nullptr;
+    UnlockPop* unlockPop = nullptr;    // when the bought vendor appears
+    LockedLook* lockedLook = nullptr;  // greys the vendor while for sale, if the settings say how
 
     int unlockPrice = 0;
     const GameSettings* settings = nullptr;

@@ -10,7 +10,11 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/LevelManager.h"
 #include "game/data/Constants.h"
+#include "game/data/GameSettings.h"
 #include "game/town/BuiltTown.h"
+#include "game/town/LockedLook.h"
+#include "game/town/LookBuilder.h"
+#include "game/town/UnlockPop.h"
 #include "game/vendor/VendorAI.h"
 #include "game/vendor/VendorAnimatorController.h"
 #include "game/vendor/VendorTrigger.h"
@@ -68,7 +72,8 @@ ClipPlayer& AddUnlockClip(GameObject& visuals) {
 
 }  // namespace
 
-VendorAI& WireVendor(const BuiltVendor& built, LevelManager& level) {
+VendorAI& WireVendor(const BuiltVendor& built, LevelManager& level, const LookLibraries& libraries,
+                     const GameSettings& settings) {
     GameObject& object = *built.object;
     RigidBody& body = AddBody(object);
     AddAgent(object);
@@ -85,6 +90,9 @@ VendorAI& WireVendor(const BuiltVendor& built, LevelManager& level) {
     vendor.indicator.interactionIndicatorSprite = built.indicator.sprite;
     vendor.indicator.interactionParameters = VendorIndicatorTargets();
     vendor.unlockAnimation = &AddUnlockClip(*built.visuals);
+    vendor.unlockPop =
+        &AddUnlockPop(*built.object, vendor.unlockAnimation, built.indicator.transform->Position());
+    vendor.lockedLook = AddLockedLook(*built.visuals, libraries.materials, settings.lockedMat);
     level.vendorAI = &vendor;
     return vendor;
 }

@@ -57,6 +57,8 @@ TEST(AppOptionsTest, ReadsTheAutoplayOptions) {
     EXPECT_EQ(bot.options.minutes, 12.5f);
     EXPECT_EQ(bot.options.report, std::filesystem::path("out.html"));
     EXPECT_FALSE(Parse({"--headless", "--autoplay"}).options.minutes.has_value());
+    EXPECT_EQ(Parse({"--headless", "--paint-icons", "site"}).options.paintIconsInto,
+              std::filesystem::path("site"));
 }
 
 TEST(AppOptionsTest, RejectsAutoplayOptionsThatCannotWork) {
@@ -72,6 +74,9 @@ TEST(AppOptionsTest, RejectsAutoplayOptionsThatCannotWork) {
              {"--bake-nav", "nav"},
              {"--headless", "--bake-nav"},
              {"--headless", "--bench", "--bake-nav", "nav"},
+             {"--paint-icons", "site"},
+             {"--headless", "--paint-icons"},
+             {"--headless", "--script", "a.scenario", "--paint-icons", "site"},
          }) {
         std::string joined;
         for (const std::string& a : args) joined += a + " ";

@@ -56,9 +56,13 @@ void SdlInput::Poll(SdlWindow& window, const WindowEvents& events) {
                 if (events.quit) events.quit();
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED && events.minimisedChanged)
+                // A hidden browser tab arrives as HIDDEN and SHOWN: the game rests there too.
+                if ((e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                     e.window.event == SDL_WINDOWEVENT_HIDDEN) &&
+                    events.minimisedChanged)
                     events.minimisedChanged(true);
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED && events.minimisedChanged)
+                if ((e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN) &&
+                    events.minimisedChanged)
                     events.minimisedChanged(false);
                 break;
             case SDL_KEYDOWN:

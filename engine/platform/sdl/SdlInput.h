@@ -11,7 +11,7 @@ typedef struct _SDL_GameController SDL_GameController;
 struct WindowEvents {
     std::function<void()> quit;                  // the window was closed
     std::function<void()> toggleMute;            // M
-    std::function<void(bool)> minimisedChanged;  // true when minimised, false when back
+    std::function<void(bool)> minimisedChanged;  // true when minimised or hidden, false when back
 };
 
 // Turns SDL's events into the frame's InputState: mouse and touch drive one pointer (picture

@@ -6,7 +6,6 @@
 #include <stdexcept>
 #include <vector>
 
-#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
 void SaveScreenshot(const std::filesystem::path& file, int width, int height) {

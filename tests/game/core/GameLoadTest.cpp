@@ -62,6 +62,13 @@ TEST_F(GameLoadTest, RefusesATemplateWithoutABuilder) {
                     "settings.json: gamePrefabsData.PrefabDataList[1].prefab: no template named \"Coin\"")));
 }
 
+TEST_F(GameLoadTest, RefusesALockedMaterialTheLooksDoNotHave) {
+    const std::vector<std::string> faults = FaultsWithTown(
+        [](JsonValue&) {}, [](SettingsAssets& assets) { assets.gameSettings.lockedMat = "Fog"; });
+    EXPECT_THAT(faults, ::testing::ElementsAre(::testing::EndsWith(
+                            "settings.json: gameSettings.lockedMat: no material named \"Fog\"")));
+}
+
 TEST_F(GameLoadTest, RefusesAMissingTownFile) {
     options.townFile = DataFolderPath() / "nowhere.json";
     const std::vector<JsonFault> faults = CreateGame();

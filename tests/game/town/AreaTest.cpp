@@ -2,21 +2,28 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipPlayer.h"
+#include "engine/anim/ParticleEffect.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel3D.h"
 #include "engine/ui/FloatingJoystick.h"
+#include "game/audio/AudioManager.h"
 #include "game/camera/CameraFollower.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
+#include "game/data/GameSettings.h"
 #include "game/economy/EconomyManager.h"
 #include "game/player/JoystickInput.h"
 #include "game/player/PlayerController.h"
 #include "game/town/PizzaShopSlot.h"
+#include "game/town/UnlockPop.h"
 #include "tests/game/GameFixture.h"
 
 namespace {
@@ -120,6 +127,38 @@ TEST_F(AreaTest, BuyingTheAreaThatHoldsTheHireSlotOpensTheSlotWithTheViews) {
     StepSeconds(0.2f);
     EXPECT_TRUE(open());
     EXPECT_EQ(slot.hireMeCharacter->CurrentState(), "HireMe");
+}
+
+// The business an area holds (the picnic in Meadow, the caravan RV in Grove) wears the locked
+// material while the area is for sale and its own look from the moment the area opens, with a
+// burst of confetti from the pad and the unlock sound.
+TEST_F(AreaTest, ItsBusinessIsGreyedUntilTheAreaOpensWithAPop) {
+    ASSERT_TRUE(Start());
+    Area& meadow = AreaNamed("Meadow");
+    const std::string& locked = Level().GameSettings().lockedMat;
+    std::vector<MeshRenderer*> parts;
+    Town().picnicCaravan.object->GetComponentsInChildren(parts, true);
+    ASSERT_FALSE(parts.empty());
+    const auto greyed = [&] {
+        return std::ranges::all_of(parts, [&locked](const MeshRenderer* part) {
+            return part->SharedMaterials().front()->name == locked;
+        });
+    };
+    const auto own = [&] {
+        return std::ranges::none_of(parts, [&locked](const MeshRenderer* part) {
+            return part->SharedMaterials().front()->name == locked;
+        });
+    };
+    EXPECT_TRUE(greyed());
+
+    meadow.Unlock();
+    StepSeconds(1.9f);
+    EXPECT_TRUE(greyed());
+    EXPECT_EQ(Manager().AudioManager().CountsOf("unlock").requested, 0);
+    StepSeconds(0.2f);
+    EXPECT_TRUE(own());
+    EXPECT_TRUE(meadow.unlockPop->burst->IsPlaying());
+    EXPECT_EQ(Manager().AudioManager().CountsOf("unlock").requested, 1);
 }
 
 TEST_F(AreaTest, ARestartBringsABoughtAreaUpUnlockedWithNoClipAndNoShow) {

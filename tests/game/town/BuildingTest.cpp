@@ -4,9 +4,13 @@
 #include <set>
 
 #include "engine/anim/ClipPlayer.h"
+#include "engine/anim/ParticleEffect.h"
 #include "engine/math/Rotation.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel3D.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/OPrefabInfo.h"
 #include "game/core/PoolManager.h"
@@ -18,6 +22,7 @@
 #include "game/town/Building.h"
 #include "game/town/BuildingCustomer.h"
 #include "game/town/PizzaShop.h"
+#include "game/town/UnlockPop.h"
 #include "tests/game/town/BuildingFixture.h"
 
 namespace {
@@ -161,6 +166,40 @@ TEST_F(BuildingTest, UnlockSavesAtOncePlaysTheClipAndAsksTwoSecondsPlusOnePauseL
     StepSeconds(0.2f);
     EXPECT_EQ(building.needPizza, 3);
     EXPECT_TRUE(IsOnAskList(building));
+}
+
+// For sale, every part wears the settings' locked material; once bought it opens two seconds
+// later with its own look, a punch of its scale, a burst of confetti and the unlock sound, and
+// the buy sound is the purchase's, not the building's.
+TEST_F(BuildingTest, ALockedBuildingIsGreyedUntilItOpensWithAPop) {
+    ASSERT_TRUE(StartWithOrders({.pause = 5.0f}));
+    Building& building = BuildingWithId(kLockedId);
+    const std::string& locked = GetGame().Assets().gameSettings.lockedMat;
+    ASSERT_FALSE(locked.empty());
+    auto wears = [&building](std::string_view name) {
+        const auto& materials = building.meshRenderer->SharedMaterials();
+        return !materials.empty() &&
+               std::ranges::all_of(materials, [name](const auto& m) { return m->name == name; });
+    };
+    EXPECT_TRUE(wears(locked));
+    EXPECT_NE(BuildingWithId(0).meshRenderer->SharedMaterials().front()->name, locked)
+        << "an owned building wears its own look";
+    const AudioManager& audio = Manager().AudioManager();
+
+    building.Unlock();
+    StepSeconds(1.9f);
+    EXPECT_TRUE(wears(locked));
+    EXPECT_FALSE(building.unlockPop->burst->IsPlaying());
+    EXPECT_EQ(audio.CountsOf("unlock").requested, 0);
+    StepSeconds(0.2f);
+    EXPECT_FALSE(wears(locked));
+    EXPECT_EQ(building.unlockAnimation->PlayingClip(), UnlockPop::PunchClip);
+    EXPECT_TRUE(building.unlockPop->burst->IsPlaying());
+    EXPECT_EQ(audio.CountsOf("unlock").requested, 1);
+    EXPECT_EQ(audio.CountsOf("buy").requested, 0);
+    StepSeconds(1.0f);
+    EXPECT_FALSE(building.unlockAnimation->IsPlaying());
+    EXPECT_FALSE(building.unlockPop->burst->IsPlaying()) << "a burst, not a fountain";
 }
 
 TEST_F(BuildingTest, AfterARestartAnUnlockedBuildingShowsNoLockWhateverTheSceneSays) {

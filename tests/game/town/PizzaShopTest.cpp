@@ -8,6 +8,9 @@
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextLabel3D.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameManager.h"
 #include "game/core/LevelManager.h"
 #include "game/core/OPrefabInfo.h"
@@ -15,6 +18,7 @@
 #include "game/core/PrefabIds.h"
 #include "game/data/GameSettings.h"
 #include "game/player/PlayerController.h"
+#include "game/player/UpgradeUI.h"
 #include "game/stacking/StackableBase.h"
 #include "game/stacking/Stacker.h"
 #include "game/staff/HireUI.h"
@@ -40,6 +44,11 @@ class PizzaShopFixture : public GameFixture {
     }
     PizzaShop& Shop() { return *Level().CurrentPizzaShop(); }
     PizzaShopSlot& Slot() { return *Shop().slot; }
+    // The reason on the cover of the garage panel's first staff row.
+    Text& StaffReason() {
+        GameObject& cover = *Manager().UIManager().upgradeUI->StaffCapacityGroup.lockedBecauseNotHire;
+        return *cover.transform().Find("Reason")->gameObject().GetComponent<Text>();
+    }
     bool SlotOpen() { return Slot().col->Enabled() && Slot().hireMeCharacter->gameObject().ActiveSelf(); }
     bool SlotClosed() { return !Slot().col->Enabled() && !Slot().hireMeCharacter->gameObject().ActiveSelf(); }
     // The couriers taken from the pool, in the order they joined the level.
@@ -70,12 +79,24 @@ TEST_F(PizzaShopFixture, AFreshGameHasNoCourierAndTheSlotOpensOnlyWithItsArea) {
     EXPECT_EQ(Slot().areaToUnlock, Level().areas.at(1))
         << "the test town's slot waits for area 0, listed second";
     EXPECT_TRUE(SlotClosed());
+    // The spot and the garage's staff tab both say what opens hiring.
+    EXPECT_EQ(Slot().hireLabel->Text(), "Locked: Meadow");
+    EXPECT_TRUE(Slot().hireLabel->gameObject().ActiveSelf());
+    Text& reason = StaffReason();
+    UpgradeUI& garage = *Manager().UIManager().upgradeUI;
+    garage.OnShow();
+    ASSERT_TRUE(garage.staffTabButton->Click());
+    EXPECT_EQ(reason.GetText(), "Buy Meadow to hire couriers");
 
     Slot().areaToUnlock->isUnlocked = true;
     Slot().ResetBehaviour();  // as the area's unlock routine does
 
     EXPECT_TRUE(SlotOpen());
     EXPECT_EQ(Slot().hireMeCharacter->CurrentState(), "HireMe");
+    EXPECT_EQ(Slot().hireLabel->Text(), "Hire");
+    garage.OnHide();
+    garage.OnShow();
+    EXPECT_EQ(reason.GetText(), "Hire a courier at the shop first");
 }
 
 TEST_F(PizzaShopFixture, TheSlotStaysClosedOnceEveryoneIsHiredOrWhenThereIsNoStaffAtAll) {
@@ -86,6 +107,7 @@ TEST_F(PizzaShopFixture, TheSlotStaysClosedOnceEveryoneIsHiredOrWhenThereIsNoSta
         EXPECT_TRUE(Slot().areaToUnlock->isUnlocked);
         EXPECT_TRUE(Slot().CheckIsAllStaffsHired());
         EXPECT_TRUE(SlotClosed());
+        EXPECT_FALSE(Slot().hireLabel->gameObject().ActiveSelf()) << "no sign over a closed spot";
     }
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "engine/anim/Animator.h"
@@ -7,6 +8,8 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel3D.h"
 #include "engine/scene/GameObject.h"
@@ -14,6 +17,7 @@
 #include "game/data/GameSettings.h"
 #include "game/economy/EconomyManager.h"
 #include "game/town/Area.h"
+#include "game/town/LockedLook.h"
 #include "game/vendor/VendorAI.h"
 #include "game/vendor/VendorAnimatorController.h"
 #include "tests/game/vendor/VendorFixture.h"
@@ -24,11 +28,11 @@ class VendorUnlockTest : public VendorFixture {
   protected:
     // What shows the vendor as for sale, in the order SetVisuals switches it.
     struct ForSale {
-        bool lock, indicator, price, priceSprite, zone, kinematic;
+        bool lock, indicator, price, priceSprite, zone, kinematic, greyed;
         bool operator==(const ForSale&) const = default;
     };
-    static constexpr ForSale kShown{true, true, true, true, true, true};
-    static constexpr ForSale kGone{false, false, false, false, false, false};
+    static constexpr ForSale kShown{true, true, true, true, true, true, true};
+    static constexpr ForSale kGone{false, false, false, false, false, false, false};
 
     ForSale Visuals() {
         VendorAI& v = Vendor();
@@ -37,7 +41,18 @@ class VendorUnlockTest : public VendorFixture {
                 v.unlockPriceText->gameObject().ActiveSelf(),
                 v.unlockPriceSprite->gameObject().ActiveSelf(),
                 v.unlockCollider->Enabled(),
-                v.rb->IsKinematic()};
+                v.rb->IsKinematic(),
+                Greyed()};
+    }
+    // Every part of the vendor's look wears the settings' locked material.
+    bool Greyed() {
+        std::vector<MeshRenderer*> parts;
+        Vendor().lockedLook->gameObject().GetComponentsInChildren(parts, true);
+        const std::string& locked = Level().GameSettings().lockedMat;
+        return !parts.empty() && std::ranges::all_of(parts, [&locked](const MeshRenderer* part) {
+            return std::ranges::all_of(part->SharedMaterials(),
+                                       [&locked](const auto& m) { return m->name == locked; });
+        });
     }
     const std::string& AnimationState() { return Vendor().animatorController->animator->CurrentState(); }
     bool Walking() { return Vendor().agent->HasPath(); }
