@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "app/GameIdentity.h"
+
 void PrintToStderr(std::string_view line) {
     std::cerr << line << '\n';
 }
@@ -17,7 +19,7 @@ std::optional<std::filesystem::path> GameSession::ShippedNavFolder() {
 GameSession::GameSession(const AppOptions& options, Sound sound, LogSink log)
     : options_(options),
       log_(std::move(log)),
-      folder_(DataFolder::Resolve(options.dataDir)),
+      folder_(DataFolder::Resolve(options.dataDir, kGameIdentity)),
       preferences_(PreferenceStore::BesideDataFolder(folder_, log_)),
       analytics_(AnalyticsClient::BesideDataFolder(folder_, log_)),
       audio_(sound == Sound::Silent ? AudioDevice::OpenSilent() : AudioDevice::OpenDefault(log_)) {}

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/AppOptions.h"
+#include "app/GameIdentity.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/AnalyticsClient.h"
 #include "engine/platform/CacheFolder.h"
@@ -49,7 +50,7 @@ class GameSession {
     static std::optional<std::filesystem::path> ShippedNavFolder();
 
     const AppOptions& options_;
-    std::optional<std::filesystem::path> navCacheFolder_ = CacheFolder::Default();
+    std::optional<std::filesystem::path> navCacheFolder_ = CacheFolder::Default(kGameIdentity.folderName);
     std::optional<std::filesystem::path> shippedNavFolder_ = ShippedNavFolder();
     bool refreshNavCache_ = false;
     LogSink log_;

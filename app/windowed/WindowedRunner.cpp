@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameIdentity.h"
 #include "engine/platform/CacheFolder.h"
 #include "engine/platform/sdl/SdlInput.h"
 #include "engine/platform/sdl/SdlWindow.h"
@@ -167,10 +168,10 @@ int RunWindowed(const AppOptions& options, const WindowedGame& game, LaunchTimel
     std::optional<GlRenderer> renderer;
     try {
         window.emplace(
-            WindowOptions{"Pizza Rider", options.windowWidth, options.windowHeight, !options.benchRender});
+            WindowOptions{std::string(kGameIdentity.title), options.windowWidth, options.windowHeight, !options.benchRender});
         timeline.Mark("window and GL context");
         // The glyphs' distance fields are kept beside the walkable mesh between runs.
-        renderer.emplace(CacheFolder::Default());
+        renderer.emplace(CacheFolder::Default(kGameIdentity.folderName));
         timeline.Mark("renderer (fonts, shaders)");
     } catch (const std::exception& e) {
         std::cerr << "pizza-rider: " << e.what() << "\n";

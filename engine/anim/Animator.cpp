@@ -117,7 +117,7 @@ void Animator::EvaluateTriggers() {
 
 void Animator::Enter(std::int32_t state) {
     state_ = state;
-    // In place, keeping the name's buffer: a guest changes pose at every step of its visit.
+    // In place, keeping the name's buffer: a character may change pose at every step.
     pose_.state.assign(states_[static_cast<std::size_t>(state)]);
     pose_.timeInState = 0.0f;
 }
