@@ -9,6 +9,7 @@ packages=(
   libglm-dev libbullet-dev librecast-dev nlohmann-json3-dev
   libsdl2-dev libgles-dev libegl-dev libopenal-dev libstb-dev fonts-dejavu-core
   xvfb xauth
+  clang-tidy
 )
 if [[ "${PIZZA_RIDER_FUZZ:-0}" == 1 ]]; then
   packages+=(clang libclang-rt-14-dev)

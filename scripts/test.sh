@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # What CI runs: sets up, builds and runs every test three ways: the release suite; the same
 # suite under AddressSanitizer and UndefinedBehaviorSanitizer (preset asan, build/asan); and a
-# short run of each fuzzer (preset fuzz, build/fuzz, label fuzz). The soak is not run here.
+# short run of each fuzzer (preset fuzz, build/fuzz, label fuzz); and lints the code with
+# clang-tidy over the release build's compile database. The soak is not run here.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 PIZZA_RIDER_FUZZ=1 bash scripts/setup.sh
 bash scripts/build.sh release
 ctest --preset release
+bash scripts/lint.sh
 bash scripts/build.sh asan
 ctest --preset asan
 bash scripts/build.sh fuzz
