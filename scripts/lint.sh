@@ -2,9 +2,10 @@
 # Runs clang-tidy with the checks of .clang-tidy over the project's own code, in parallel on every
 # core, from the release build's compile database (scripts/build.sh release makes it):
 #   lint.sh        every source file under app/, engine/ and game/, and the headers of ours
-#                  they include (what the test command runs: about 3 s of CPU a file);
-#   lint.sh --all  the tests and benchmarks too, whose files parse GoogleTest and Google
-#                  Benchmark and would add three fifths to the time.
+#                  they include (what the test command runs: 270 files, about 12 minutes of
+#                  CPU, 2.6 s a file);
+#   lint.sh --all  the tests and benchmarks too: 160 files more, each parsing GoogleTest or
+#                  Google Benchmark, which double the time.
 # Exits non-zero on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."

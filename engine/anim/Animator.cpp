@@ -35,7 +35,7 @@ void Animator::AddTransition(std::string trigger, std::string toState, std::stri
     transitions_.push_back({Intern(triggers_, std::move(trigger)), to, from});
 }
 
-void Animator::AddStateWithTrigger(std::string name) {
+void Animator::AddStateWithTrigger(const std::string& name) {
     AddTransition(name, name);
 }
 

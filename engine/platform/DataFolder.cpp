@@ -68,7 +68,7 @@ std::filesystem::path DataFolder::Resolve(const std::optional<std::filesystem::p
     return Normalized(HomeFolder(environment, app) / ".local" / "share" / app.folderName);
 }
 
-DataFolder::DataFolder(std::filesystem::path root) : root_(Normalized(root)) {}
+DataFolder::DataFolder(const std::filesystem::path& root) : root_(Normalized(root)) {}
 
 std::filesystem::path DataFolder::PathOf(std::string_view fileName) const {
     return root_ / PlainName(fileName, root_);

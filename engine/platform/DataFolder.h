@@ -30,7 +30,7 @@ class DataFolder {
     // reading it whole could exhaust memory.
     static constexpr std::size_t kLargestFile = std::size_t{1} << 20;
 
-    explicit DataFolder(std::filesystem::path root);
+    explicit DataFolder(const std::filesystem::path& root);
 
     const std::filesystem::path& Root() const { return root_; }
     // The full path of a file inside the folder.

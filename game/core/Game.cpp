@@ -63,6 +63,8 @@ std::vector<JsonFault> CheckTemplates(const GamePrefabsData& prefabs, const Pref
         const std::string& name = prefabs.PrefabDataList[i].prefab;
         if (templates.Find(name)) continue;
         const std::string path = "gamePrefabsData.PrefabDataList[" + std::to_string(i) + "].prefab";
+        // One message per fault of a content file the game refuses: no loop worth tuning.
+        // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
         faults.push_back({path, fileName + ": " + path + ": no template named \"" + name + "\""});
     }
     return faults;

@@ -109,6 +109,7 @@ bool HasClip(const Sounds& sounds, const std::string& clip) {
 void CheckMotorcycleModels(FaultList& faults, const std::vector<MotorcycleProperties>& motorcycles) {
     const std::string field = "gameSettings.motorcycleProperties";
     std::vector<std::string> names;
+    names.reserve(motorcycles.size());
     for (const MotorcycleProperties& motorcycle : motorcycles) names.push_back(motorcycle.MotorcycleName);
     const auto vespas = std::ranges::count(names, std::string(kMotorcycleOrder[2]));
     if (vespas != 1) {

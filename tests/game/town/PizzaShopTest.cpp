@@ -29,7 +29,7 @@ using Staff = std::vector<Structs::StaffProperty>;
 // The test town's shop; its slot waits for the locked area "Meadow" (id 0).
 class PizzaShopFixture : public GameFixture {
   protected:
-    bool StartWithStaff(Staff staff, bool slotAreaUnlocked = false) {
+    bool StartWithStaff(const Staff& staff, bool slotAreaUnlocked = false) {
         if (slotAreaUnlocked)
             WriteSave("/AreaDataId0.json",
                       R"({"id": 0, "Name": "Meadow", "isUnlocked": true, "Initialized": true})");
