@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "app/GameIdentity.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/FileAccess.h"
 #include "engine/platform/FileError.h"
@@ -28,7 +29,7 @@ std::optional<std::string> NotAFolder(const std::filesystem::path& folder) {
 
 std::optional<std::string> DataDirProblem(const std::optional<std::filesystem::path>& cliDataDir) {
     try {
-        return NotAFolder(DataFolder::Resolve(cliDataDir));
+        return NotAFolder(DataFolder::Resolve(cliDataDir, kGameIdentity));
     } catch (const FileError& error) {
         return error.what();
     }

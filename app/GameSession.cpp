@@ -10,6 +10,7 @@
 #include "engine/scene/GameObject.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
+#include "app/GameIdentity.h"
 
 void PrintToStderr(std::string_view line) {
     std::cerr << line << '\n';
@@ -40,7 +41,7 @@ WriteJournal::OnStep KillAtPurchaseStep() {
 }  // namespace
 
 DataFolder GameSession::OpenFolder(const AppOptions& options, const LogSink& log) {
-    DataFolder folder(DataFolder::Resolve(options.dataDir));
+    DataFolder folder(DataFolder::Resolve(options.dataDir, kGameIdentity));
     if (const auto done = WriteJournal(folder.Beside(WriteJournal::kFileSuffix)).Recover(); done && log)
         log(*done);
     return folder;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/AppOptions.h"
+#include "app/GameIdentity.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/AnalyticsClient.h"
 #include "engine/platform/CacheFolder.h"
@@ -55,7 +56,7 @@ class GameSession {
     static DataFolder OpenFolder(const AppOptions& options, const LogSink& log);
 
     const AppOptions& options_;
-    std::optional<std::filesystem::path> navCacheFolder_ = CacheFolder::Default();
+    std::optional<std::filesystem::path> navCacheFolder_ = CacheFolder::Default(kGameIdentity.folderName);
     std::optional<std::filesystem::path> shippedNavFolder_ = ShippedNavFolder();
     bool refreshNavCache_ = false;
     LogSink log_;

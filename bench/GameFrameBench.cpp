@@ -15,6 +15,9 @@
 
 namespace {
 
+// Thirty seconds of frames at 60 a second.
+constexpr benchmark::IterationCount kMeasuredFrames = 1800;
+
 constexpr int kWarmUpFrames = 60 * 60;  // a game minute: couriers out, guests seated
 // Long enough for every pooled guest, box and pick-up the town uses to have been out once and
 // for physics to have held the capped pile: after that only a new high (more guests out at
@@ -96,7 +99,7 @@ void BM_FullTownFrame(benchmark::State& state) {
     FullTown town(PileLimit::Loose, kWarmUpFrames);
     MeasureFrames(state, town);
 }
-BENCHMARK(BM_FullTownFrame)->Unit(benchmark::kMicrosecond)->Iterations(60 * 30);
+BENCHMARK(BM_FullTownFrame)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
 
 // The same town with a pile that stays at the loose pick-ups: pick-ups come and go through
 // the pool, and each one sent back earns its money, as while the rider collects them. The
@@ -105,6 +108,6 @@ void BM_FullTownFrameSteadyPile(benchmark::State& state) {
     FullTown town(PileLimit::LooseOnly, kSteadyWarmUpFrames);
     MeasureFrames(state, town);
 }
-BENCHMARK(BM_FullTownFrameSteadyPile)->Unit(benchmark::kMicrosecond)->Iterations(60 * 30);
+BENCHMARK(BM_FullTownFrameSteadyPile)->Unit(benchmark::kMicrosecond)->Iterations(kMeasuredFrames);
 
 }  // namespace

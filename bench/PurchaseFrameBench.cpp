@@ -23,6 +23,8 @@
 // time, since the save waits on the disk.
 
 namespace {
+// The first row of the shipped upgrade table: the rider's capacity.
+constexpr std::size_t kRiderCapacityRow = 0;
 
 constexpr int kWarmUpFrames = 120;
 constexpr int kPurchases = 60;
@@ -68,7 +70,7 @@ class PurchasingGame {
     void Frame() { session_->GetGame().Frame(options_.frameTime); }
 
     // The rider's capacity upgrade, bought from its first level again and again.
-    void Buy() { GameManager::Instance()->UIManager().upgradeUI->PlayerCapacityUpgrade_OnClick(); }
+    void Buy() { GameManager::Instance()->UIManager().upgradeUI->LevelUpgrade_OnClick(kRiderCapacityRow); }
     void SellBack() {
         LevelManager& level = GameManager::Instance()->LevelManager();
         GameData::PlayerData record = level.PlayerData();

@@ -10,7 +10,7 @@ packages=(
   libglm-dev libbullet-dev librecast-dev nlohmann-json3-dev
   libsdl2-dev libgles-dev libegl-dev libopenal-dev libstb-dev fonts-dejavu-core
   xvfb xauth
-  chromium fonttools
+  chromium fonttools clang-tidy
 )
 # Node and npm for the browser test, unless the machine already has them from elsewhere.
 command -v node >/dev/null || packages+=(nodejs)

@@ -89,23 +89,18 @@ struct Catalog {
     void Garage() {
         if (!view.GetGame().Manager().UIManager().upgradeUI) return;
         const GameData::PlayerData player = level.PlayerData();
-        const GameData::StaffData& staff = level.StaffData();
-        const bool anyCourier = std::any_of(staff.staffDatas.begin(), staff.staffDatas.end(),
+        const GameData::StaffData& couriers = level.StaffData();
+        const bool anyCourier = std::any_of(couriers.staffDatas.begin(), couriers.staffDatas.end(),
                                             [](const auto& s) { return s.isUnlocked; });
         using K = Offer::Kind;
         using namespace garage_panel;
-        Level(K::RiderUpgrade, "rider capacity", player.currentStackCapacityLevel,
-              settings.playerStackCapacitiesByLevel.size(), settings.playerCapacityUpgradePrices, true,
-              PlayerTab, "PlayerCapacityGroup");
-        Level(K::RiderUpgrade, "rider charge speed", player.currentChargeSpeedLevel,
-              settings.playerChargeSpeedsByLevel.size(), settings.playerChargeSpeedUpgradePrices, true,
-              PlayerTab, "PlayerChargeSpeedGroup");
-        Level(K::StaffUpgrade, "courier capacity", staff.currentStackCapacityLevel,
-              settings.staffCapacitiesByLevel.size(), settings.staffCapacityUpgradePrices, anyCourier,
-              StaffTab, "StaffCapacityGroup");
-        Level(K::StaffUpgrade, "courier charge speed", staff.currentChargeSpeedLevel,
-              settings.staffChargeSpeedsByLevel.size(), settings.staffChargeSpeedUpgradePrices, anyCourier,
-              StaffTab, "StaffChargeSpeedGroup");
+        for (const LevelUpgrade& upgrade : settings.levelUpgrades) {
+            const bool staff = upgrade.ForStaff();
+            Level(staff ? K::StaffUpgrade : K::RiderUpgrade, upgrade.offerName,
+                  upgrade.CurrentLevel(player, couriers), upgrade.LevelCount(settings),
+                  upgrade.Prices(settings), !staff || anyCourier, staff ? StaffTab : PlayerTab,
+                  upgrade.groupName);
+        }
         for (const auto& owned : player.motorcycleData.motorcycleDatas) {
             if (owned.isUnlocked || !owned.Name) continue;
             const auto& models = settings.motorcycleProperties;

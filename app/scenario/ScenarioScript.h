@@ -21,7 +21,9 @@ struct Site {
     std::string text;  // as written, for messages
 };
 
-struct Setting {
+// Its implicit move is nlohmann::json's noexcept move, whose invariant check clang-tidy reads as
+// throwing.
+struct Setting {  // NOLINT(bugprone-exception-escape)
     std::string name;
     std::optional<int> index;
     nlohmann::json value;

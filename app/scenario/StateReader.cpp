@@ -10,6 +10,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel3D.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/FloatingJoystick.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -244,19 +245,14 @@ void StateReader::AddGaragePaths() {
                         }});
     UpgradeUI& panel = *s.GetGame().Manager().UIManager().upgradeUI;
     readers_.push_back({"panel.UpgradeUI.visible", [&panel] { return json(panel.baseUI->ActiveSelf()); }});
-    const std::pair<const char*, const Text*> labels[] = {
-        {"PlayerCapacityGroup", panel.PlayerCapacityGroup.upgradeText},
-        {"PlayerChargeSpeedGroup", panel.PlayerChargeSpeedGroup.upgradeText},
-        {"StaffCapacityGroup", panel.StaffCapacityGroup.upgradeText},
-        {"StaffChargeSpeedGroup", panel.StaffChargeSpeedGroup.upgradeText},
-        {"Chopper", panel.Chopper.upgradeText},
-        {"Racing", panel.Racing.upgradeText},
-        {"Vespa", panel.Vespa.upgradeText},
-    };
+    std::vector<std::pair<std::string, const Text*>> labels;
+    for (const ContainerGroup& group : panel.levelGroups)
+        labels.emplace_back(group.upgradeButton->gameObject().Name(), group.upgradeText);
+    for (const ContainerGroupBuy* group : {&panel.Chopper, &panel.Racing, &panel.Vespa})
+        labels.emplace_back(group->upgradeButton->gameObject().Name(), group->upgradeText);
     // Captured under a name of its own: clang 14 (the fuzz build) captures no structured binding.
     for (const auto& [group, label] : labels)
-        readers_.push_back(
-            {"upgrade." + std::string(group) + ".label", [text = label] { return json(text->GetText()); }});
+        readers_.push_back({"upgrade." + group + ".label", [text = label] { return json(text->GetText()); }});
 }
 
 json StateReader::Read(std::string_view path) const {

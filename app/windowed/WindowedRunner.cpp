@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameIdentity.h"
 #include "app/windowed/MeasureReport.h"
 #include "engine/platform/CacheFolder.h"
 #include "engine/platform/Threads.h"
@@ -198,11 +199,11 @@ struct WindowedRun {
             return scene;
         });
         try {
-            window.emplace(WindowOptions{"Pizza Rider", options.windowWidth, options.windowHeight,
-                                         !options.benchRender});
+            window.emplace(WindowOptions{std::string(kGameIdentity.title), options.windowWidth,
+                                         options.windowHeight, !options.benchRender});
             timeline.Mark("window and GL context");
             // The glyphs' distance fields are kept beside the walkable mesh between runs.
-            renderer.emplace(CacheFolder::Default());
+            renderer.emplace(CacheFolder::Default(kGameIdentity.folderName));
             timeline.Mark("renderer (fonts, shaders)");
         } catch (const std::exception& e) {
             std::cerr << "pizza-rider: " << e.what() << "\n";

@@ -35,7 +35,7 @@ void Animator::AddTransition(std::string trigger, std::string toState, std::stri
     transitions_.push_back({Intern(triggers_, std::move(trigger)), to, from});
 }
 
-void Animator::AddStateWithTrigger(std::string name) {
+void Animator::AddStateWithTrigger(const std::string& name) {
     AddTransition(name, name);
 }
 
@@ -117,7 +117,7 @@ void Animator::EvaluateTriggers() {
 
 void Animator::Enter(std::int32_t state) {
     state_ = state;
-    // In place, keeping the name's buffer: a guest changes pose at every step of its visit.
+    // In place, keeping the name's buffer: a character may change pose at every step.
     pose_.state.assign(states_[static_cast<std::size_t>(state)]);
     pose_.timeInState = 0.0f;
 }

@@ -37,7 +37,7 @@ class Animator : public Component {
     // Transitions are tried in the order they were added. Unknown states are added.
     void AddTransition(std::string trigger, std::string toState, std::string fromState = {});
     // A state with a trigger of the same name leading to it from any state.
-    void AddStateWithTrigger(std::string name);
+    void AddStateWithTrigger(const std::string& name);
 
     // Jumps to the state; playing it already keeps it playing (time in state runs on).
     void Play(std::string_view state);

@@ -150,7 +150,7 @@ void OpenAlContext::Render(float dt) {
     owedFrames_ += static_cast<double>(dt) * kLoopbackRate;
     auto frames = static_cast<std::int64_t>(owedFrames_);
     owedFrames_ -= static_cast<double>(frames);
-    mixScratch_.resize(2 * kMixChunkFrames);
+    mixScratch_.resize(std::size_t{2} * kMixChunkFrames);
     while (frames > 0) {
         const auto chunk = static_cast<ALCsizei>(std::min<std::int64_t>(frames, kMixChunkFrames));
         renderLoopback_(device_.get(), mixScratch_.data(), chunk);

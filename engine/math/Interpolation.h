@@ -3,7 +3,6 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
-#include "engine/math/Lanes.h"
 #include "engine/math/MathTypes.h"
 
 // Interpolation and stepping of scalars, vectors and colours. The clamped forms take factors
@@ -30,17 +29,8 @@ inline Color LerpUnclamped(Color a, Color b, float t) {
 inline float Lerp(float a, float b, float t) {
     return std::clamp(LerpUnclamped(a, b, Clamp01(t)), std::min(a, b), std::max(a, b));
 }
-// The float Lerp on every axis at once (each carried box takes one every step): the same
-// comparisons and picks as std::min, std::max and std::clamp, lane by lane.
 inline Vec3 Lerp(Vec3 a, Vec3 b, float t) {
-    const float k = Clamp01(t);
-    const Lanes from = ToLanes(a);
-    const Lanes to = ToLanes(b);
-    const Lanes low = to < from ? to : from;
-    const Lanes high = from < to ? to : from;
-    const Lanes eased = k == 1.0f ? to : from + (to - from) * Splat(k);
-    const Lanes raised = eased < low ? low : eased;
-    return ToVec3(high < raised ? high : raised);
+    return {Lerp(a.x, b.x, t), Lerp(a.y, b.y, t), Lerp(a.z, b.z, t)};
 }
 inline Color Lerp(Color a, Color b, float t) {
     return {Lerp(a.r, b.r, t), Lerp(a.g, b.g, t), Lerp(a.b, b.b, t), Lerp(a.a, b.a, t)};

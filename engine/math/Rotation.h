@@ -2,7 +2,6 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/math/Interpolation.h"
-#include "engine/math/Lanes.h"
 #include "engine/math/MathTypes.h"
 
 // Rotations in the game's conventions: Euler angles in degrees, applied Z, then X, then Y
@@ -22,13 +21,12 @@ Quat LookRotation(Vec3 forward, Vec3 up = Up);
 
 // Both along the shorter way, factor clamped to 0..1.
 Quat Slerp(Quat a, Quat b, float t);
-// Inline, and four lanes at a time with glm's sums in glm's order: every carried pizza box
-// turns with it every step.
+// Inline: it runs for every carried object every step.
 inline Quat NLerp(Quat a, Quat b, float t) {
-    const Lanes from = ToLanes(a);
-    Lanes to = ToLanes(b);
-    if (QuatDot(from, to) < 0.0f) to = -to;
-    return ToQuat(QuatNormalize(from + (to - from) * Splat(Clamp01(t))));
+    if (glm::dot(a, b) < 0.0f) b = -b;
+    const float k = Clamp01(t);
+    return glm::normalize(
+        Quat(a.w + (b.w - a.w) * k, a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k, a.z + (b.z - a.z) * k));
 }
 
 // Turns from toward to by at most maxDegrees (negative counts as 0) and lands on to exactly.

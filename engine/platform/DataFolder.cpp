@@ -21,12 +21,13 @@ std::optional<std::filesystem::path> NonEmpty(const std::optional<std::string>& 
     return std::filesystem::path(*value);
 }
 
-std::filesystem::path HomeFolder(const DataFolder::Environment& environment) {
+std::filesystem::path HomeFolder(const DataFolder::Environment& environment, const AppIdentity& app) {
     if (auto home = NonEmpty(environment("HOME"))) return *home;
     // No HOME (a bare service environment): ask the password database.
     if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir && *entry->pw_dir)
         return entry->pw_dir;
-    throw FileError("~/.local/share/pizza-rider", "cannot find the home folder: HOME is not set");
+    throw FileError(std::filesystem::path("~/.local/share") / app.folderName,
+                    "cannot find the home folder: HOME is not set");
 }
 
 // Absolute and without a trailing separator, so that filename() names the folder itself.
@@ -50,8 +51,9 @@ std::string_view PlainName(std::string_view fileName, const std::filesystem::pat
 }
 }  // namespace
 
-std::filesystem::path DataFolder::Resolve(const std::optional<std::filesystem::path>& cliDataDir) {
-    return Resolve(cliDataDir, [](const char* name) -> std::optional<std::string> {
+std::filesystem::path DataFolder::Resolve(const std::optional<std::filesystem::path>& cliDataDir,
+                                          const AppIdentity& app) {
+    return Resolve(cliDataDir, app, [](const char* name) -> std::optional<std::string> {
         const char* value = std::getenv(name);
         if (!value) return std::nullopt;
         return std::string(value);
@@ -59,15 +61,15 @@ std::filesystem::path DataFolder::Resolve(const std::optional<std::filesystem::p
 }
 
 std::filesystem::path DataFolder::Resolve(const std::optional<std::filesystem::path>& cliDataDir,
-                                          const Environment& environment) {
+                                          const AppIdentity& app, const Environment& environment) {
     if (cliDataDir && !cliDataDir->empty()) return Normalized(*cliDataDir);
-    if (auto dir = NonEmpty(environment("PIZZA_RIDER_DATA_DIR"))) return Normalized(*dir);
+    if (auto dir = NonEmpty(environment(std::string(app.dataDirVariable).c_str()))) return Normalized(*dir);
     if (auto xdg = NonEmpty(environment("XDG_DATA_HOME")); xdg && xdg->is_absolute())
-        return Normalized(*xdg / "pizza-rider");
-    return Normalized(HomeFolder(environment) / ".local" / "share" / "pizza-rider");
+        return Normalized(*xdg / app.folderName);
+    return Normalized(HomeFolder(environment, app) / ".local" / "share" / app.folderName);
 }
 
-DataFolder::DataFolder(std::filesystem::path root) : root_(Normalized(root)) {}
+DataFolder::DataFolder(const std::filesystem::path& root) : root_(Normalized(root)) {}
 
 std::filesystem::path DataFolder::PathOf(std::string_view fileName) const {
     return root_ / PlainName(fileName, root_);

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/platform/AppIdentity.h"
+
 // The persistent data folder: the save files and nothing else. Created on the first write.
 // File names come as the game writes them, "/PlayerData.json", with or without the leading
 // slash; a name that would reach outside the folder ("..", a nested path) throws FileError.
@@ -16,24 +18,25 @@ class DataFolder {
     // Looks up an environment variable; nullopt when unset.
     using Environment = std::function<std::optional<std::string>(const char* name)>;
 
-    // --data-dir, else PIZZA_RIDER_DATA_DIR, else $XDG_DATA_HOME/pizza-rider, else
-    // ~/.local/share/pizza-rider. Empty values count as unset; a relative XDG_DATA_HOME is ignored,
-    // as the XDG rules say. The result is absolute.
-    static std::filesystem::path Resolve(const std::optional<std::filesystem::path>& cliDataDir);
+    // --data-dir, else the app's data-folder variable, else $XDG_DATA_HOME/NAME, else
+    // ~/.local/share/NAME, NAME being the app's folder name. Empty values count as unset; a
+    // relative XDG_DATA_HOME is ignored, as the XDG rules say. The result is absolute.
     static std::filesystem::path Resolve(const std::optional<std::filesystem::path>& cliDataDir,
-                                         const Environment& environment);
+                                         const AppIdentity& app);
+    static std::filesystem::path Resolve(const std::optional<std::filesystem::path>& cliDataDir,
+                                         const AppIdentity& app, const Environment& environment);
 
     // A save file is a few hundred bytes; a bigger file than this is not one of ours, and
     // reading it whole could exhaust memory.
     static constexpr std::size_t kLargestFile = std::size_t{1} << 20;
 
-    explicit DataFolder(std::filesystem::path root);
+    explicit DataFolder(const std::filesystem::path& root);
 
     const std::filesystem::path& Root() const { return root_; }
     // The full path of a file inside the folder.
     std::filesystem::path PathOf(std::string_view fileName) const;
-    // A path beside the folder, never inside it: for folder ".../pizza-rider" and suffix
-    // ".prefs.json", ".../pizza-rider.prefs.json".
+    // A path beside the folder, never inside it: for folder ".../my-game" and suffix
+    // ".prefs.json", ".../my-game.prefs.json".
     std::filesystem::path Beside(std::string_view suffix) const;
 
     // Whether anything is there under that name, a regular file or not: a folder or a pipe in a

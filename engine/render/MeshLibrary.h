@@ -8,7 +8,7 @@
 #include "engine/render/Mesh.h"
 
 // Named meshes shared by every object that shows them. Objects built from looks are named after
-// their meshes (the movement finds a motorcycle's "FrontWheel" by name), so a shape can be
+// their meshes (code finds a part such as a "FrontWheel" by name), so a shape can be
 // registered again under the name a look asks for.
 class MeshLibrary {
   public:

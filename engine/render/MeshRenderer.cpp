@@ -10,7 +10,8 @@ std::shared_ptr<const Material> MeshRenderer::SharedMaterial() const {
 }
 
 void MeshRenderer::SetSharedMaterial(std::shared_ptr<const Material> material) {
-    materials_.assign(1, std::move(material));
+    materials_.clear();
+    materials_.push_back(std::move(material));
 }
 
 MeshFilter* MeshRenderer::Filter() const {

@@ -128,6 +128,7 @@ Mesh Lathe(std::span<const glm::vec2> profile, int segments, std::string name) {
         if (p.y == q.y && (p.x <= 0.0f || q.x <= 0.0f)) {
             const glm::vec2 rim = p.x > 0.0f ? p : q;
             std::vector<glm::vec3> cap;
+            cap.reserve(static_cast<std::size_t>(segments));
             for (int i = 0; i < segments; ++i) cap.push_back(at(rim, i));
             AddFacingAway(builder, cap, inside);
             continue;
@@ -203,6 +204,7 @@ Mesh Sphere(float radius, int subdivisions) {
     MeshBuilder builder;
     for (const auto& face : faces) {
         std::vector<glm::vec3> corners;
+        corners.reserve(face.size());
         for (int i : face) corners.push_back(glm::normalize(points[static_cast<std::size_t>(i)]) * radius);
         AddFacingAway(builder, corners, glm::vec3(0.0f));
     }

@@ -16,7 +16,7 @@ constexpr char kMagic[8] = {'P', 'R', 'G', 'L', 'Y', 'P', 'H', 'S'};
 // Larger than any glyph baked at a sane size: a field claiming more is a damaged file.
 constexpr std::int32_t kLargestSide = 1024;
 constexpr std::size_t kLargestFile = 64u << 20;
-constexpr std::size_t kGlyphHeaderBytes = 5 * 4;
+constexpr std::size_t kGlyphHeaderBytes = std::size_t{5} * 4;
 
 // FNV-1a, eight bytes a step: the font files are hundreds of kilobytes and hashed at every start.
 class Hasher {

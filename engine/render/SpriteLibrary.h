@@ -10,7 +10,7 @@
 class Scene;
 
 // The pictures that sprites, images and textured materials name. It starts with the built-in
-// pictures: "Square", "Circle", "Ring", "RoundedRect", "SoftCircle", "Coin", "Pizza", "Arrow".
+// pictures: "Square", "Circle", "Ring", "RoundedRect", "SoftCircle", "Arrow".
 class SpriteLibrary : public SceneSystem {
   public:
     explicit SpriteLibrary(Scene&);

@@ -9,7 +9,7 @@ class Transform;
 class Scene;
 class Collider;
 
-// Which ticks a component takes part in. Most of the town is static, so a component pays
+// Which ticks a component takes part in. Most of a scene is static, so a component pays
 // for a tick only when it asks for it.
 enum class Ticks : std::uint8_t { None = 0, Fixed = 1, Update = 2, Late = 4 };
 constexpr Ticks operator|(Ticks a, Ticks b) {

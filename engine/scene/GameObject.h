@@ -94,7 +94,7 @@ class GameObject {
 
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
     // Whether a component here handles one of the trigger events: overlaps and events that no
-    // one would hear of, such as money resting in a site's zone, are skipped.
+    // one would hear of, such as a resting body inside a zone nobody listens to, are skipped.
     bool HandlesTrigger(TriggerEvents events) const { return HasEvent(handledTriggers_, events); }
 
   private:

@@ -1,34 +1,15 @@
 #include "engine/scene/Transform.h"
 
 #include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/matrix.hpp>
 
-#include "engine/math/Lanes.h"
 #include "engine/scene/GameObject.h"
 
 namespace {
-using math::Lanes;
-using math::Splat;
-using math::ToLanes;
-
-// Matrices are built a column of lanes at a time, with glm's operations in glm's order, so
-// they come out bit for bit as glm's products would.
-
-// glm's m * column: ((m0 c.x + m1 c.y) + m2 c.z) + m3 c.w, as in a matrix product.
-Lanes ProductColumn(const Lanes (&m)[4], Lanes c) {
-    return ((m[0] * Splat(c[0]) + m[1] * Splat(c[1])) + m[2] * Splat(c[2])) + m[3] * Splat(c[3]);
-}
-
-// translate(identity, p) * mat4(mat3_cast(r)), then scale(.., s), as glm builds it.
-void LocalMatrix(glm::vec3 p, glm::quat r, glm::vec3 s, Lanes (&local)[4]) {
-    const glm::mat3 rotation = glm::mat3_cast(r);
-    const Lanes e0{1.0f, 0.0f, 0.0f, 0.0f};
-    const Lanes e1{0.0f, 1.0f, 0.0f, 0.0f};
-    const Lanes e2{0.0f, 0.0f, 1.0f, 0.0f};
-    const Lanes e3{0.0f, 0.0f, 0.0f, 1.0f};
-    const Lanes translation[4] = {e0, e1, e2, ((e0 * Splat(p.x) + e1 * Splat(p.y)) + e2 * Splat(p.z)) + e3};
-    for (int j = 0; j < 3; ++j) local[j] = ProductColumn(translation, ToLanes(rotation[j])) * Splat(s[j]);
-    local[3] = ProductColumn(translation, e3);
+glm::mat4 LocalMatrix(glm::vec3 p, glm::quat r, glm::vec3 s) {
+    return glm::scale(glm::translate(glm::mat4(1.0f), p) * glm::mat4_cast(r), s);
 }
 }  // namespace
 
@@ -47,13 +28,7 @@ void Transform::SetPosition(glm::vec3 p) {
 }
 
 void Transform::SetRotation(glm::quat r) {
-    if (!parent_) {
-        SetLocalRotation(r);
-        return;
-    }
-    // glm::normalize(glm::inverse(parent's rotation) * r), in lanes.
-    const Lanes undone = math::QuatProduct(math::QuatInverse(ToLanes(parent_->Rotation())), ToLanes(r));
-    SetLocalRotation(math::ToQuat(math::QuatNormalize(undone)));
+    SetLocalRotation(parent_ ? glm::normalize(glm::inverse(parent_->Rotation()) * r) : r);
 }
 
 void Transform::SetPositionAndRotation(glm::vec3 p, glm::quat r) {
@@ -173,12 +148,7 @@ void Transform::MarkSubtreeDirty() {
 void Transform::UpdatePosition() const {
     if (!positionDirty_) return;
     if (parent_) {
-        // glm's matrix * vector pairs its terms: (m0 x + m1 y) + (m2 z + m3 w).
-        const glm::mat4& m = parent_->LocalToWorld();
-        const Lanes point =
-            (ToLanes(m[0]) * Splat(localPosition_.x) + ToLanes(m[1]) * Splat(localPosition_.y)) +
-            (ToLanes(m[2]) * Splat(localPosition_.z) + ToLanes(m[3]) * Splat(1.0f));
-        worldPosition_ = glm::vec3(point[0], point[1], point[2]);
+        worldPosition_ = glm::vec3(parent_->LocalToWorld() * glm::vec4(localPosition_, 1.0f));
     } else {
         worldPosition_ = localPosition_;
     }
@@ -188,9 +158,7 @@ void Transform::UpdatePosition() const {
 void Transform::UpdateRotation() const {
     if (!rotationDirty_) return;
     if (parent_) {
-        // glm::normalize(parent's rotation * local rotation), in lanes.
-        worldRotation_ = math::ToQuat(
-            math::QuatNormalize(math::QuatProduct(ToLanes(parent_->Rotation()), ToLanes(localRotation_))));
+        worldRotation_ = glm::normalize(parent_->Rotation() * localRotation_);
     } else {
         worldRotation_ = localRotation_;
     }
@@ -199,15 +167,8 @@ void Transform::UpdateRotation() const {
 
 void Transform::UpdateMatrix() const {
     if (!matrixDirty_) return;
-    Lanes local[4];
-    LocalMatrix(localPosition_, localRotation_, localScale_, local);
-    if (parent_) {
-        const glm::mat4& m = parent_->LocalToWorld();
-        const Lanes parent[4] = {ToLanes(m[0]), ToLanes(m[1]), ToLanes(m[2]), ToLanes(m[3])};
-        for (int j = 0; j < 4; ++j) localToWorld_[j] = math::ToVec4(ProductColumn(parent, local[j]));
-    } else {
-        for (int j = 0; j < 4; ++j) localToWorld_[j] = math::ToVec4(local[j]);
-    }
+    const glm::mat4 local = LocalMatrix(localPosition_, localRotation_, localScale_);
+    localToWorld_ = parent_ ? parent_->LocalToWorld() * local : local;
     matrixDirty_ = false;
     inverseStale_ = true;
 }

@@ -10,7 +10,7 @@ class RectTransform;
 
 // The root of a UI hierarchy. Put it on a parentless object for the screen (laid out for a
 // reference resolution and scaled to the window), or on any object in the world (a progress
-// bar over the rider) with a size in canvas pixels and a pixels-per-unit density.
+// bar over a character) with a size in canvas pixels and a pixels-per-unit density.
 //
 // A screen-space canvas owns its object's transform: it sits at the screen's centre with the
 // scale factor as its scale, so world coordinates below it are screen pixels. A world-space

@@ -24,8 +24,9 @@ class InplaceFunction<R(Args...), Capacity> {
     InplaceFunction() noexcept = default;
     InplaceFunction(std::nullptr_t) noexcept {}
 
+    // CallableAs excludes InplaceFunction itself, so the move constructor is never hidden.
     template <inplace_function_detail::CallableAs<InplaceFunction, R, Args...> F>
-    InplaceFunction(F&& callable) {
+    InplaceFunction(F&& callable) {  // NOLINT(bugprone-forwarding-reference-overload)
         using Fn = std::decay_t<F>;
         static_assert(sizeof(Fn) <= Capacity, "callable does not fit this InplaceFunction: capture less");
         static_assert(alignof(Fn) <= alignof(std::max_align_t), "callable is over-aligned");

@@ -1,6 +1,8 @@
 #include "game/camera/CameraFollower.h"
 
-#include <cstring>
+#include <array>
+#include <bit>
+#include <cstddef>
 
 #include "engine/math/Interpolation.h"
 #include "engine/math/Rotation.h"
@@ -59,12 +61,19 @@ void CameraFollower::Move() {
     camera.SetRotation(EaseAngles(camera.Rotation(), step * settings.cameraSmoothFactor));
 }
 
+namespace {
+// Equal to the bit: angles read back from a rotation tell a signed zero apart.
+template <class Value>
+bool SameBits(const Value& a, const Value& b) {
+    using Bytes = std::array<std::byte, sizeof(Value)>;
+    return std::bit_cast<Bytes>(a) == std::bit_cast<Bytes>(b);
+}
+}  // namespace
+
 math::Quat CameraFollower::EaseAngles(math::Quat from, float factor) {
     const math::Vec3 toward = settings.cameraEulerAngles;
-    // Bit for bit: angles read back from a rotation tell a signed zero apart.
-    const bool same = lastEase.valid && std::memcmp(&lastEase.from, &from, sizeof from) == 0 &&
-                      std::memcmp(&lastEase.toward, &toward, sizeof toward) == 0 &&
-                      std::memcmp(&lastEase.factor, &factor, sizeof factor) == 0;
+    const bool same = lastEase.valid && SameBits(lastEase.from, from) && SameBits(lastEase.toward, toward) &&
+                      SameBits(lastEase.factor, factor);
     if (same) return lastEase.eased;
     // On the raw 0..360 values, as the angles read back: a turn across 0 takes the long way.
     const math::Quat eased = math::FromEuler(math::Lerp(math::ToEuler(from), toward, factor));

@@ -55,6 +55,8 @@ void Append(std::vector<JsonFault>& faults, std::vector<JsonFault> more) {
 std::vector<JsonFault> CheckTemplates(const GamePrefabsData& prefabs, const PrefabFactory& templates,
                                       const std::string& fileName) {
     std::vector<JsonFault> faults;
+    // One message per fault of a content file the game refuses: no loop worth tuning.
+    // NOLINTBEGIN(performance-inefficient-string-concatenation)
     for (std::size_t i = 0; i < prefabs.PrefabDataList.size(); ++i) {
         const PrefabData& entry = prefabs.PrefabDataList[i];
         const std::string path = "gamePrefabsData.PrefabDataList[" + std::to_string(i) + "]";
@@ -67,6 +69,7 @@ std::vector<JsonFault> CheckTemplates(const GamePrefabsData& prefabs, const Pref
                                                 "\" builds objects of id " + std::to_string(*id) +
                                                 ", found " + std::to_string(entry.id)});
     }
+    // NOLINTEND(performance-inefficient-string-concatenation)
     return faults;
 }
 

@@ -1,6 +1,7 @@
 #include "game/core/SaveRecordCheck.h"
 
 #include <algorithm>
+#include <variant>
 
 #include "engine/platform/json/Json.h"
 #include "game/data/GameSettings.h"
@@ -18,13 +19,19 @@ std::string Found(const Value& value) {
     return DescribeJsonValue(JsonCodec<Value>::Write(value));
 }
 
-// A 0-based level into a table of the settings.
-template <class Entry>
-Problem LevelProblem(std::string_view member, int level, std::string_view table,
-                     const std::vector<Entry>& entries) {
-    if (level >= 0 && static_cast<std::size_t>(level) < entries.size()) return std::nullopt;
-    return std::string(member) + ": a level of the settings' " + std::string(table) + " (0 to " +
-           std::to_string(static_cast<int>(entries.size()) - 1) + "), found " + std::to_string(level);
+// Every saved level of the record against its upgrade's table in the settings (0-based).
+template <class Record>
+Problem LevelsProblem(const Record& record, const GameSettings& settings) {
+    for (const LevelUpgrade& upgrade : settings.levelUpgrades) {
+        const auto* field = std::get_if<int Record::*>(&upgrade.level);
+        if (!field) continue;
+        const int level = record.**field;
+        const std::size_t levels = upgrade.LevelCount(settings);
+        if (level >= 0 && static_cast<std::size_t>(level) < levels) continue;
+        return upgrade.levelField + ": a level of the settings' " + upgrade.levelsField + " (0 to " +
+               std::to_string(static_cast<int>(levels) - 1) + "), found " + std::to_string(level);
+    }
+    return std::nullopt;
 }
 
 Problem MotorcyclesProblem(const GameData::MotorcycleData& motorcycles, const GameSettings& settings) {
@@ -45,12 +52,7 @@ Problem MotorcyclesProblem(const GameData::MotorcycleData& motorcycles, const Ga
 namespace SaveRecordCheck {
 
 std::optional<std::string> Problem(const GameData::PlayerData& record, const GameSettings& settings) {
-    if (auto problem = LevelProblem("currentStackCapacityLevel", record.currentStackCapacityLevel,
-                                    "playerStackCapacitiesByLevel", settings.playerStackCapacitiesByLevel))
-        return problem;
-    if (auto problem = LevelProblem("currentChargeSpeedLevel", record.currentChargeSpeedLevel,
-                                    "playerChargeSpeedsByLevel", settings.playerChargeSpeedsByLevel))
-        return problem;
+    if (auto problem = LevelsProblem(record, settings)) return problem;
     return MotorcyclesProblem(record.motorcycleData, settings);
 }
 
@@ -62,11 +64,7 @@ std::optional<std::string> Problem(const GameData::StaffData& record, const Game
     if (record.staffDatas.IsNull() || record.staffDatas.size() != slots)
         return "staffDatas: one entry per staff slot of the settings' template (" + std::to_string(slots) +
                "), found " + Found(record.staffDatas);
-    if (auto problem = LevelProblem("currentStackCapacityLevel", record.currentStackCapacityLevel,
-                                    "staffCapacitiesByLevel", settings.staffCapacitiesByLevel))
-        return problem;
-    return LevelProblem("currentChargeSpeedLevel", record.currentChargeSpeedLevel, "staffChargeSpeedsByLevel",
-                        settings.staffChargeSpeedsByLevel);
+    return LevelsProblem(record, settings);
 }
 
 std::optional<std::string> Problem(const GameData::AreaData& record, int siteId) {

@@ -6,6 +6,7 @@
 #include "engine/platform/json/JsonRecord.h"
 #include "game/data/BuildingProperties.h"
 #include "game/data/GameData/StaffData.h"
+#include "game/data/LevelUpgrade.h"
 #include "game/data/MotorcycleProperties.h"
 #include "game/data/StackDirection.h"
 
@@ -85,6 +86,10 @@ struct GameSettings {
     // of performance.
     float PicnicAiCallRoutineDuration = 0;
     int picnicAreaMaxAICount = 0;
+
+    // The garage's level upgrades, each naming its prices and level table above; code, not
+    // content (a row holds member pointers), so settings.json does not list it.
+    std::vector<LevelUpgrade> levelUpgrades = DefaultLevelUpgrades();
 };
 
 template <>

@@ -69,15 +69,17 @@ void CheckPrices(FaultList& faults, const std::string& field, const std::vector<
 
 // Level L + 1 costs entry L + 1, and the panel shows entry 1 at level 0: one entry per level
 // and at least two. An entry past the last level would be offered for a level that is not there.
-template <class Level>
-void CheckUpgradeTable(FaultList& faults, const std::string& priceField, const std::vector<float>& prices,
-                       const std::string& levelField, const std::vector<Level>& levels) {
-    if (levels.empty()) faults.Add(levelField, "needs at least one level, found []");
-    const std::size_t needed = std::max<std::size_t>(levels.size(), 2);
+void CheckUpgradeTable(FaultList& faults, const GameSettings& settings, const LevelUpgrade& upgrade) {
+    const std::string priceField = "gameSettings." + upgrade.pricesField;
+    const std::string levelField = "gameSettings." + upgrade.levelsField;
+    const std::vector<float>& prices = upgrade.Prices(settings);
+    const std::size_t levels = upgrade.LevelCount(settings);
+    if (levels == 0) faults.Add(levelField, "needs at least one level, found []");
+    const std::size_t needed = std::max<std::size_t>(levels, 2);
     if (prices.size() < needed) {
         faults.Add(priceField, "needs at least " + std::to_string(needed) + " entries (one per level of " +
                                    levelField + ", two at least), found " + ListText(prices));
-    } else if (!levels.empty() && prices.size() > needed) {
+    } else if (levels > 0 && prices.size() > needed) {
         faults.Add(priceField, "needs " + std::to_string(needed) + " entries, one per level of " +
                                    levelField + ": a price past the last level buys nothing, found " +
                                    ListText(prices));
@@ -111,6 +113,7 @@ bool HasClip(const Sounds& sounds, const std::string& clip) {
 void CheckMotorcycleModels(FaultList& faults, const std::vector<MotorcycleProperties>& motorcycles) {
     const std::string field = "gameSettings.motorcycleProperties";
     std::vector<std::string> names;
+    names.reserve(motorcycles.size());
     for (const MotorcycleProperties& motorcycle : motorcycles) names.push_back(motorcycle.MotorcycleName);
     const auto vespas = std::ranges::count(names, std::string(kMotorcycleOrder[2]));
     if (vespas != 1) {
@@ -157,14 +160,7 @@ void CheckMotorcycles(FaultList& faults, const GameSettings& settings, const Sou
 }
 
 void CheckUpgrades(FaultList& faults, const GameSettings& s) {
-    CheckUpgradeTable(faults, "gameSettings.playerCapacityUpgradePrices", s.playerCapacityUpgradePrices,
-                      "gameSettings.playerStackCapacitiesByLevel", s.playerStackCapacitiesByLevel);
-    CheckUpgradeTable(faults, "gameSettings.playerChargeSpeedUpgradePrices", s.playerChargeSpeedUpgradePrices,
-                      "gameSettings.playerChargeSpeedsByLevel", s.playerChargeSpeedsByLevel);
-    CheckUpgradeTable(faults, "gameSettings.staffCapacityUpgradePrices", s.staffCapacityUpgradePrices,
-                      "gameSettings.staffCapacitiesByLevel", s.staffCapacitiesByLevel);
-    CheckUpgradeTable(faults, "gameSettings.staffChargeSpeedUpgradePrices", s.staffChargeSpeedUpgradePrices,
-                      "gameSettings.staffChargeSpeedsByLevel", s.staffChargeSpeedsByLevel);
+    for (const LevelUpgrade& upgrade : s.levelUpgrades) CheckUpgradeTable(faults, s, upgrade);
 }
 
 void CheckHirePrices(FaultList& faults, const std::string& field, const std::vector<float>& prices,

@@ -114,6 +114,7 @@ void AddPieces(const Mesh& mesh, const glm::mat4& placement, const MaterialLibra
     const std::vector<MeshVertex>& vertices = mesh.Vertices();
     const std::vector<std::uint32_t>& indices = mesh.Indices();
     std::vector<glm::vec3> placed;
+    placed.reserve(vertices.size());
     for (const MeshVertex& v : vertices) placed.emplace_back(placement * glm::vec4(v.position, 1.0f));
     for (std::size_t s = 0; s < mesh.SubMeshes().size(); ++s) {
         const SubMesh& sub = mesh.SubMeshes()[s];
@@ -180,6 +181,7 @@ struct Framing {
     }
     std::vector<glm::vec2> ToPixels(const std::vector<glm::vec2>& outline) const {
         std::vector<glm::vec2> pixels;
+        pixels.reserve(outline.size());
         for (const glm::vec2 p : outline) pixels.push_back(ToPixels(p));
         return pixels;
     }

@@ -1,9 +1,5 @@
 #include "game/player/PlayerTrigger.h"
 
-#include <array>
-#include <string_view>
-#include <utility>
-
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -31,18 +27,30 @@
 #include "game/vendor/VendorAI.h"
 
 namespace {
-using Zone = PlayerTrigger::Zone;
+// Sites that are told the rider came and went.
+template <class Site>
+bool Announce(Site*& entered, Site& site) {
+    entered = &site;
+    site.PlayerEntered(true);
+    return true;
+}
+template <class Site>
+void LeaveAnnounced(Site*& entered) {
+    if (entered) entered->PlayerEntered(false);
+    entered = nullptr;
+}
 
-constexpr std::array<std::pair<std::string_view, Zone>, 8> kZoneTags{{
-    {Constants::Tags::PizzaShop, Zone::PizzaShop},
-    {Constants::Tags::Building, Zone::Building},
-    {Constants::Tags::PizzaShopSlot, Zone::PizzaShopSlot},
-    {Constants::Tags::UpgradeGarage, Zone::UpgradeGarage},
-    {Constants::Tags::AreaUnlock, Zone::AreaUnlock},
-    {Constants::Tags::Vendor, Zone::Vendor},
-    {Constants::Tags::CaravanRVSlot, Zone::CaravanRVSlot},
-    {Constants::Tags::CaravanRV, Zone::CaravanRV},
-}};
+// Sites that open a panel: a visit whose panel is open already does not charge again.
+template <class Site>
+bool Visit(Site*& entered, Site& site) {
+    entered = &site;
+    return !site.IsInside();
+}
+template <class Site>
+void LeaveVisited(Site*& entered) {
+    if (entered) entered->PlayerExited();
+    entered = nullptr;
+}
 
 const LevelManager& Level() {
     return GameManager::Instance()->LevelManager();
@@ -53,133 +61,97 @@ std::size_t TableIndex(int level) {
 }
 }  // namespace
 
-std::optional<PlayerTrigger::Zone> PlayerTrigger::ZoneOf(const GameObject& zone) {
-    for (const auto& [tag, kind] : kZoneTags)
-        if (zone.CompareTag(tag)) return kind;
-    return std::nullopt;
+const std::array<PlayerTrigger::ZoneKind, 8> PlayerTrigger::zoneKinds{{
+    {Constants::Tags::PizzaShop,
+     [](PlayerTrigger& t, Collider& zone) {
+         return Announce(t.enteredPizzaShop, SiteInParents<PizzaShop>(zone));
+     },
+     [](PlayerTrigger& t, Collider& zone) {
+         if (t.enteredPizzaShop) t.CollectPizzas(zone);
+     },
+     [](PlayerTrigger& t) { LeaveAnnounced(t.enteredPizzaShop); }},
+    {Constants::Tags::Building,
+     [](PlayerTrigger& t, Collider& zone) {
+         return Announce(t.enteredBuilding, SiteInParents<Building>(zone));
+     },
+     [](PlayerTrigger& t, Collider&) {
+         if (t.enteredBuilding) t.DeliverOrBuy();
+     },
+     [](PlayerTrigger& t) { LeaveAnnounced(t.enteredBuilding); }},
+    {Constants::Tags::PizzaShopSlot,
+     [](PlayerTrigger& t, Collider& zone) {
+         return Visit(t.enteredPizzaShopSlot, SiteInParents<PizzaShopSlot>(zone));
+     },
+     [](PlayerTrigger& t, Collider&) {
+         if (t.enteredPizzaShopSlot) t.OpenHireSlot();
+     },
+     [](PlayerTrigger& t) { LeaveVisited(t.enteredPizzaShopSlot); }},
+    {Constants::Tags::UpgradeGarage,
+     [](PlayerTrigger& t, Collider& zone) {
+         return Visit(t.enteredUpgradeGarage, SiteInParents<UpgradeGarage>(zone));
+     },
+     [](PlayerTrigger& t, Collider&) {
+         if (t.enteredUpgradeGarage) t.OpenUpgradeGarage();
+     },
+     [](PlayerTrigger& t) { LeaveVisited(t.enteredUpgradeGarage); }},
+    {Constants::Tags::AreaUnlock,
+     [](PlayerTrigger& t, Collider& zone) { return Announce(t.enteredArea, SiteInParents<Area>(zone)); },
+     [](PlayerTrigger& t, Collider&) {
+         if (t.enteredArea && !t.enteredArea->isUnlocked) t.Buy(*t.enteredArea);
+     },
+     [](PlayerTrigger& t) { LeaveAnnounced(t.enteredArea); }},
+    {Constants::Tags::Vendor,
+     [](PlayerTrigger& t, Collider& zone) {
+         return Announce(t.enteredVendor, SiteInParents<VendorAI>(zone));
+     },
+     [](PlayerTrigger& t, Collider&) {
+         if (t.enteredVendor && !t.enteredVendor->isUnlocked) t.Buy(*t.enteredVendor);
+     },
+     [](PlayerTrigger& t) { LeaveAnnounced(t.enteredVendor); }},
+    {Constants::Tags::CaravanRVSlot,
+     [](PlayerTrigger& t, Collider& zone) {
+         return Visit(t.enteredCaravanRVSlot, SiteOnZone<CaravanRVSlot>(zone));
+     },
+     [](PlayerTrigger& t, Collider&) {
+         if (t.enteredCaravanRVSlot) t.OpenCaravanRVHireSlot();
+     },
+     [](PlayerTrigger& t) { LeaveVisited(t.enteredCaravanRVSlot); }},
+    {Constants::Tags::CaravanRV,
+     [](PlayerTrigger& t, Collider& zone) {
+         return Announce(t.enteredCaravanRV, SiteInParents<CaravanRV>(zone));
+     },
+     [](PlayerTrigger& t, Collider&) {
+         if (t.enteredCaravanRV) t.CollectTakings();
+     },
+     [](PlayerTrigger& t) { LeaveAnnounced(t.enteredCaravanRV); }},
+}};
+
+const PlayerTrigger::ZoneKind* PlayerTrigger::KindOf(const GameObject& zone) {
+    for (const ZoneKind& kind : zoneKinds)
+        if (zone.CompareTag(kind.tag)) return &kind;
+    return nullptr;
 }
 
 void PlayerTrigger::OnTriggerEnter(Collider& other) {
-    const std::optional<Zone> zone = ZoneOf(other.gameObject());
-    if (!zone || !contacts.Enter(other) || !EnterSite(*zone, other)) return;
+    const ZoneKind* kind = KindOf(other.gameObject());
+    if (!kind || !contacts.Enter(other) || !kind->enter(*this, other)) return;
     ResetBar();
     timer = 0.0f;
     Vibrator::Vibrate();
 }
 
 void PlayerTrigger::OnTriggerStay(Collider& other) {
-    const std::optional<Zone> zone = ZoneOf(other.gameObject());
-    if (zone && contacts.Stay(other)) StaySite(*zone, other);
+    const ZoneKind* kind = KindOf(other.gameObject());
+    if (kind && contacts.Stay(other)) kind->stay(*this, other);
 }
 
 void PlayerTrigger::OnTriggerExit(Collider& other) {
-    const std::optional<Zone> zone = ZoneOf(other.gameObject());
+    const ZoneKind* kind = KindOf(other.gameObject());
     // Another of the rider's colliders is still inside: the rider has not left yet.
-    if (zone && !contacts.Exit(other)) return;
-    if (zone) ExitSite(*zone);
+    if (kind && !contacts.Exit(other)) return;
+    if (kind) kind->exit(*this);
     // The timer stays where it is; the next entry restarts it.
     ResetBar();
-}
-
-bool PlayerTrigger::EnterSite(Zone zone, Collider& other) {
-    switch (zone) {
-        case Zone::PizzaShop:
-            enteredPizzaShop = &SiteInParents<PizzaShop>(other);
-            enteredPizzaShop->PlayerEntered(true);
-            return true;
-        case Zone::Building:
-            enteredBuilding = &SiteInParents<Building>(other);
-            enteredBuilding->PlayerEntered(true);
-            return true;
-        case Zone::PizzaShopSlot:
-            enteredPizzaShopSlot = &SiteInParents<PizzaShopSlot>(other);
-            return !enteredPizzaShopSlot->IsInside();
-        case Zone::CaravanRVSlot:
-            enteredCaravanRVSlot = &SiteOnZone<CaravanRVSlot>(other);
-            return !enteredCaravanRVSlot->IsInside();
-        case Zone::CaravanRV:
-            enteredCaravanRV = &SiteInParents<CaravanRV>(other);
-            enteredCaravanRV->PlayerEntered(true);
-            return true;
-        case Zone::UpgradeGarage:
-            enteredUpgradeGarage = &SiteInParents<UpgradeGarage>(other);
-            return !enteredUpgradeGarage->IsInside();
-        case Zone::AreaUnlock:
-            enteredArea = &SiteInParents<Area>(other);
-            enteredArea->PlayerEntered(true);
-            return true;
-        case Zone::Vendor:
-            enteredVendor = &SiteInParents<VendorAI>(other);
-            enteredVendor->PlayerEntered(true);
-            return true;
-    }
-    return false;
-}
-
-void PlayerTrigger::StaySite(Zone zone, Collider& other) {
-    switch (zone) {
-        case Zone::PizzaShop:
-            if (enteredPizzaShop) CollectPizzas(other);
-            return;
-        case Zone::Building:
-            if (enteredBuilding) DeliverOrBuy();
-            return;
-        case Zone::PizzaShopSlot:
-            if (enteredPizzaShopSlot) OpenHireSlot();
-            return;
-        case Zone::CaravanRVSlot:
-            if (enteredCaravanRVSlot) OpenCaravanRVHireSlot();
-            return;
-        case Zone::CaravanRV:
-            if (enteredCaravanRV) CollectTakings();
-            return;
-        case Zone::UpgradeGarage:
-            if (enteredUpgradeGarage) OpenUpgradeGarage();
-            return;
-        case Zone::AreaUnlock:
-            if (enteredArea && !enteredArea->isUnlocked) Buy(*enteredArea);
-            return;
-        case Zone::Vendor:
-            if (enteredVendor && !enteredVendor->isUnlocked) Buy(*enteredVendor);
-            return;
-    }
-}
-
-void PlayerTrigger::ExitSite(Zone zone) {
-    switch (zone) {
-        case Zone::PizzaShop:
-            if (enteredPizzaShop) enteredPizzaShop->PlayerEntered(false);
-            enteredPizzaShop = nullptr;
-            return;
-        case Zone::Building:
-            if (enteredBuilding) enteredBuilding->PlayerEntered(false);
-            enteredBuilding = nullptr;
-            return;
-        case Zone::PizzaShopSlot:
-            if (enteredPizzaShopSlot) enteredPizzaShopSlot->PlayerExited();
-            enteredPizzaShopSlot = nullptr;
-            return;
-        case Zone::CaravanRVSlot:
-            if (enteredCaravanRVSlot) enteredCaravanRVSlot->PlayerExited();
-            enteredCaravanRVSlot = nullptr;
-            return;
-        case Zone::CaravanRV:
-            if (enteredCaravanRV) enteredCaravanRV->PlayerEntered(false);
-            enteredCaravanRV = nullptr;
-            return;
-        case Zone::UpgradeGarage:
-            if (enteredUpgradeGarage) enteredUpgradeGarage->PlayerExited();
-            enteredUpgradeGarage = nullptr;
-            return;
-        case Zone::AreaUnlock:
-            if (enteredArea) enteredArea->PlayerEntered(false);
-            enteredArea = nullptr;
-            return;
-        case Zone::Vendor:
-            if (enteredVendor) enteredVendor->PlayerEntered(false);
-            enteredVendor = nullptr;
-            return;
-    }
 }
 
 void PlayerTrigger::CollectPizzas(Collider& other) {

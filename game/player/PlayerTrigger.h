@@ -1,5 +1,6 @@
 #pragma once
-#include <optional>
+#include <array>
+#include <string_view>
 
 #include "engine/scene/Component.h"
 #include "game/player/ZoneContacts.h"
@@ -22,18 +23,18 @@ class VendorAI;
 // fires in the first physics step in which the timer exceeds the zone's threshold.
 class PlayerTrigger : public Component {
   public:
-    // The zone kinds by tag, in the order every handler tests them.
-    enum class Zone {
-        PizzaShop,
-        Building,
-        PizzaShopSlot,
-        UpgradeGarage,
-        AreaUnlock,
-        Vendor,
-        CaravanRVSlot,
-        CaravanRV
+    // One kind of zone the rider acts in, registered once in zoneKinds: its tag and what
+    // entering, standing in and leaving it do.
+    struct ZoneKind {
+        std::string_view tag;
+        // Stores the site and tells it; false when the site's panel is already open from this
+        // visit, so the charge is not restarted.
+        bool (*enter)(PlayerTrigger& trigger, Collider& zone);
+        void (*stay)(PlayerTrigger& trigger, Collider& zone);
+        void (*exit)(PlayerTrigger& trigger);
     };
-    static std::optional<Zone> ZoneOf(const GameObject& zone);
+    // The kind of a zone by its tag; null for any other collider.
+    static const ZoneKind* KindOf(const GameObject& zone);
 
     static constexpr float DeliveryChargeTime = 0.1f;
 
@@ -63,13 +64,10 @@ class PlayerTrigger : public Component {
     VendorAI* enteredVendor = nullptr;
 
   private:
-    ZoneContacts contacts;
+    // Every kind of zone, in the order a zone's tag is tested.
+    static const std::array<ZoneKind, 8> zoneKinds;
 
-    // Stores the site and tells it; false when the site's panel is already open from this
-    // visit, so the charge is not restarted.
-    bool EnterSite(Zone zone, Collider& other);
-    void StaySite(Zone zone, Collider& other);
-    void ExitSite(Zone zone);
+    ZoneContacts contacts;
 
     void CollectPizzas(Collider& other);
     void DeliverOrBuy();

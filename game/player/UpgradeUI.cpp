@@ -70,10 +70,8 @@ void UpgradeUI::Initialize() {
     closePanelButton->onClick.AddListener([this] { ClosePanelButton_OnClick(); });
     playerTabButton->onClick.AddListener([this] { TabChange(playerPage, staffPage); });
     staffTabButton->onClick.AddListener([this] { TabChange(staffPage, playerPage); });
-    StaffCapacityGroup.upgradeButton->onClick.AddListener([this] { StaffCapacityUpgrade_OnClick(); });
-    StaffChargeSpeedGroup.upgradeButton->onClick.AddListener([this] { StaffChargeSpeedUpgrade_OnClick(); });
-    PlayerCapacityGroup.upgradeButton->onClick.AddListener([this] { PlayerCapacityUpgrade_OnClick(); });
-    PlayerChargeSpeedGroup.upgradeButton->onClick.AddListener([this] { PlayerChargeSpeedUpgrade_OnClick(); });
+    for (std::size_t row = 0; row < levelGroups.size(); ++row)
+        levelGroups[row].upgradeButton->onClick.AddListener([this, row] { LevelUpgrade_OnClick(row); });
     Vespa.upgradeButton->onClick.AddListener([this] { MotorcycleUpgrade_OnClick("Vespa"); });
     Chopper.upgradeButton->onClick.AddListener([this] { MotorcycleUpgrade_OnClick("Chopper"); });
     Racing.upgradeButton->onClick.AddListener([this] { MotorcycleUpgrade_OnClick("Racing"); });
@@ -107,9 +105,8 @@ void UpgradeUI::OnShow() {
 }
 
 void UpgradeUI::ResetUI() {
-    for (const ContainerGroup* group :
-         {&StaffCapacityGroup, &StaffChargeSpeedGroup, &PlayerCapacityGroup, &PlayerChargeSpeedGroup})
-        for (GameObject* tick : group->ticks) tick->SetActive(false);
+    for (const ContainerGroup& group : levelGroups)
+        for (GameObject* tick : group.ticks) tick->SetActive(false);
     for (const ContainerGroupBuy* group : {&Vespa, &Racing, &Chopper})
         group->upgradeButton->SetInteractable(true);
 }
@@ -131,27 +128,25 @@ void UpgradeUI::DrawLevelGroup(ContainerGroup& group, int level, const std::vect
     group.upgradeText->SetColor(PriceColor(price));
 }
 
-void UpgradeUI::RetrieveAndPushStaffData() {
-    if (HiredCount(staffData) == 0) {
-        StaffCapacityGroup.lockedBecauseNotHire->SetActive(true);
-        StaffChargeSpeedGroup.lockedBecauseNotHire->SetActive(true);
-        return;
-    }
-    StaffCapacityGroup.lockedBecauseNotHire->SetActive(false);
-    StaffChargeSpeedGroup.lockedBecauseNotHire->SetActive(false);
+void UpgradeUI::DrawLevelGroups(bool forStaff) {
     const GameSettings& settings = Level().GameSettings();
-    DrawLevelGroup(StaffCapacityGroup, staffData.currentStackCapacityLevel,
-                   settings.staffCapacityUpgradePrices);
-    DrawLevelGroup(StaffChargeSpeedGroup, staffData.currentChargeSpeedLevel,
-                   settings.staffChargeSpeedUpgradePrices);
+    const bool covered = forStaff && HiredCount(staffData) == 0;
+    for (std::size_t row = 0; row < levelGroups.size(); ++row) {
+        const LevelUpgrade& upgrade = settings.levelUpgrades.at(row);
+        if (upgrade.ForStaff() != forStaff) continue;
+        ContainerGroup& group = levelGroups[row];
+        if (forStaff) group.lockedBecauseNotHire->SetActive(covered);
+        if (!covered)
+            DrawLevelGroup(group, upgrade.CurrentLevel(playerData, staffData), upgrade.Prices(settings));
+    }
+}
+
+void UpgradeUI::RetrieveAndPushStaffData() {
+    DrawLevelGroups(true);
 }
 
 void UpgradeUI::RetrieveAndPushPlayerData() {
-    const GameSettings& settings = Level().GameSettings();
-    DrawLevelGroup(PlayerCapacityGroup, playerData.currentStackCapacityLevel,
-                   settings.playerCapacityUpgradePrices);
-    DrawLevelGroup(PlayerChargeSpeedGroup, playerData.currentChargeSpeedLevel,
-                   settings.playerChargeSpeedUpgradePrices);
+    DrawLevelGroups(false);
     DrawMotorcycleGroups();
     DrawSelectedMotorcycle();
 }
@@ -196,28 +191,23 @@ void UpgradeUI::DrawSelectedMotorcycle() {
     }
 }
 
-void UpgradeUI::PlayerCapacityUpgrade_OnClick() {
+void UpgradeUI::LevelUpgrade_OnClick(std::size_t row) {
     const GameSettings& settings = Level().GameSettings();
-    UpgradePlayerLevel(&GameData::PlayerData::currentStackCapacityLevel, settings.playerCapacityUpgradePrices,
-                       settings.playerStackCapacitiesByLevel.size());
+    const LevelUpgrade& upgrade = settings.levelUpgrades.at(row);
+    const std::vector<float>& prices = upgrade.Prices(settings);
+    const std::size_t levels = upgrade.LevelCount(settings);
+    if (const auto* field = std::get_if<int GameData::PlayerData::*>(&upgrade.level))
+        UpgradePlayerLevel(*field, prices, levels);
+    else
+        UpgradeStaffLevel(std::get<int GameData::StaffData::*>(upgrade.level), prices, levels);
 }
 
-void UpgradeUI::PlayerChargeSpeedUpgrade_OnClick() {
-    const GameSettings& settings = Level().GameSettings();
-    UpgradePlayerLevel(&GameData::PlayerData::currentChargeSpeedLevel,
-                       settings.playerChargeSpeedUpgradePrices, settings.playerChargeSpeedsByLevel.size());
-}
-
-void UpgradeUI::StaffCapacityUpgrade_OnClick() {
-    const GameSettings& settings = Level().GameSettings();
-    UpgradeStaffLevel(&GameData::StaffData::currentStackCapacityLevel, settings.staffCapacityUpgradePrices,
-                      settings.staffCapacitiesByLevel.size());
-}
-
-void UpgradeUI::StaffChargeSpeedUpgrade_OnClick() {
-    const GameSettings& settings = Level().GameSettings();
-    UpgradeStaffLevel(&GameData::StaffData::currentChargeSpeedLevel, settings.staffChargeSpeedUpgradePrices,
-                      settings.staffChargeSpeedsByLevel.size());
+ContainerGroup* UpgradeUI::LevelGroup(std::string_view groupName) {
+    const auto named = [groupName](const ContainerGroup& group) {
+        return group.upgradeButton->gameObject().Name() == groupName;
+    };
+    const auto found = std::ranges::find_if(levelGroups, named);
+    return found == levelGroups.end() ? nullptr : &*found;
 }
 
 void UpgradeUI::UpgradePlayerLevel(int GameData::PlayerData::*levelField, const std::vector<float>& prices,

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec4.hpp>
@@ -15,9 +17,10 @@ class Button;
 class GameObject;
 class Text;
 
-// The upgrade garage's panel. The player page sells the rider's stack capacity and charge speed
-// levels and the three motorcycles, and selects any motorcycle already bought; the staff page
-// sells the same two levels for the pizza shop's couriers once one is hired. Every purchase is
+// The upgrade garage's panel. The player page sells the rider's level upgrades and the three
+// motorcycles, and selects any motorcycle already bought; the staff page sells the couriers'
+// level upgrades once one is hired. The level upgrades are the settings' levelUpgrades table,
+// a row each. Every purchase is
 // paid from the balance, saved at once, applied to the rider (partial reset) or the hired
 // couriers, and the whole panel is drawn again from the level's records. Showing and hiding
 // toggle only baseUI; the panel's own object stays active.
@@ -43,10 +46,8 @@ class UpgradeUI : public UIBase {
     void RetrieveAndPushStaffData();
 
     void ClosePanelButton_OnClick();
-    void PlayerCapacityUpgrade_OnClick();
-    void PlayerChargeSpeedUpgrade_OnClick();
-    void StaffCapacityUpgrade_OnClick();
-    void StaffChargeSpeedUpgrade_OnClick();
+    // Buys the next level of the settings' levelUpgrades[row] when the balance covers it.
+    void LevelUpgrade_OnClick(std::size_t row);
     // Selects an owned motorcycle for free, or buys one the balance covers and rides it.
     void MotorcycleUpgrade_OnClick(const std::string& motorName);
     // The open page survives closing and reopening the panel.
@@ -63,13 +64,14 @@ class UpgradeUI : public UIBase {
     // their entry arrays with the level's records.
     GameData::StaffData staffData;
     GameData::PlayerData playerData;
-    ContainerGroup PlayerCapacityGroup;
-    ContainerGroup PlayerChargeSpeedGroup;
+    // One per row of the settings' levelUpgrades, in its order.
+    std::vector<ContainerGroup> levelGroups;
     ContainerGroupBuy Vespa;
     ContainerGroupBuy Chopper;
     ContainerGroupBuy Racing;
-    ContainerGroup StaffCapacityGroup;
-    ContainerGroup StaffChargeSpeedGroup;
+
+    // The level group whose buy button has that name ("PlayerCapacityGroup"); null if none.
+    ContainerGroup* LevelGroup(std::string_view groupName);
 
   private:
     // Where a motorcycle's button label sits as laid out, so a label that said "SELECTED"
@@ -85,6 +87,8 @@ class UpgradeUI : public UIBase {
     static void DrawLevelGroup(ContainerGroup& group, int level, const std::vector<float>& prices);
     void DrawMotorcycleGroups();
     void DrawSelectedMotorcycle();
+
+    void DrawLevelGroups(bool forStaff);
 
     // The rider's level upgrade on the level field, bounded by the level table.
     void UpgradePlayerLevel(int GameData::PlayerData::*levelField, const std::vector<float>& prices,

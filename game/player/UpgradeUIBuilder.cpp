@@ -1,5 +1,7 @@
 #include "game/player/UpgradeUIBuilder.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -40,8 +42,10 @@ constexpr float kCardHeight = 1420.0f;
 constexpr float kTabsY = -160.0f;
 constexpr float kTabX = 240.0f;
 constexpr float kFirstRowY = -290.0f;
-constexpr float kSecondRowY = -566.0f;
-constexpr float kMotorcyclesY = -842.0f;
+constexpr float kRowStep = 276.0f;
+// Below the first two rows; each further row on either page moves it and the card's bottom down.
+constexpr std::size_t kRowsInPlace = 2;
+constexpr float kMotorcyclesY = -852.0f;
 constexpr glm::vec2 kRowSize{940.0f, 260.0f};
 constexpr glm::vec2 kMotorcycleCardSize{300.0f, 540.0f};
 constexpr float kMotorcycleSpacing = 320.0f;
@@ -50,15 +54,6 @@ constexpr float kTickSpacing = 54.0f;
 // The least a text the player reads may be: at 540x960 (half the canvas) its capitals stand
 // 16 pixels tall.
 constexpr int kSmallestFontSize = 44;
-
-// What a level row shows besides its state.
-struct LevelRow {
-    std::string groupName;
-    std::string title;
-    std::string hint;
-    std::string icon;
-    std::size_t levels = 0;
-};
 
 void AddTicks(UiBuilder& ui, ContainerGroup& group, std::size_t levels) {
     ui.Group("Ticks", Place::At(UiAnchor::BottomLeft, {164, 18},
@@ -110,7 +105,7 @@ void AddHireCover(UiBuilder& ui, ContainerGroup& group) {
         .End();
 }
 
-void AddLevelRow(UiBuilder& ui, const LevelRow& row, float y, ContainerGroup& group, bool coverable) {
+void AddLevelRow(UiBuilder& ui, const LevelUpgrade& row, std::size_t levels, float y, ContainerGroup& group) {
     ui.Panel(row.groupName + "Row", Place::At(UiAnchor::Top, {0, y}, kRowSize), kRow, 30)
         .NoRaycast()
         .Image("Icon", Place::At(UiAnchor::Left, {22, 0}, {120, 120}), row.icon)
@@ -122,10 +117,10 @@ void AddLevelRow(UiBuilder& ui, const LevelRow& row, float y, ContainerGroup& gr
         .Text("Hint", Place::At(UiAnchor::TopLeft, {164, -80}, {454, 104}), row.hint, kSmallestFontSize)
         .TextColor(kHint)
         .Align(TextAlignment::UpperLeft);
-    AddTicks(ui, group, row.levels);
+    AddTicks(ui, group, levels);
     AddBuyButton(ui, row.groupName, Place::At(UiAnchor::Right, {-22, 0}, {300, 140}), -92, 76, 34, 54,
                  group.upgradeButton, group.moneyImage, group.upgradeText);
-    if (coverable) AddHireCover(ui, group);
+    if (row.ForStaff()) AddHireCover(ui, group);
     ui.End();
 }
 
@@ -178,18 +173,29 @@ void AddTabMarker(UiBuilder& ui, float x) {
         .NoRaycast();
 }
 
+// The page's level rows, one under another in the table's order; returns how many.
+std::size_t AddLevelRows(UiBuilder& ui, UpgradeUI& panel, const GameSettings& settings, bool forStaff) {
+    std::size_t placed = 0;
+    for (std::size_t row = 0; row < settings.levelUpgrades.size(); ++row) {
+        const LevelUpgrade& upgrade = settings.levelUpgrades[row];
+        if (upgrade.ForStaff() != forStaff) continue;
+        const float y = kFirstRowY - kRowStep * static_cast<float>(placed++);
+        AddLevelRow(ui, upgrade, upgrade.LevelCount(settings), y, panel.levelGroups[row]);
+    }
+    return placed;
+}
+
+// How far the rows past the first two push what lies below them down.
+float RowsBelow(std::size_t rows) {
+    return kRowStep * static_cast<float>(rows > kRowsInPlace ? rows - kRowsInPlace : 0);
+}
+
 void AddPlayerPage(UiBuilder& ui, UpgradeUI& panel, const GameSettings& settings) {
     ui.Group("playerPage", Place::Fill()).Out(panel.playerPage);
     AddTabMarker(ui, -kTabX);
-    AddLevelRow(ui,
-                {"PlayerCapacityGroup", "CAPACITY", "Carry more boxes", "CapacityIcon",
-                 settings.playerStackCapacitiesByLevel.size()},
-                kFirstRowY, panel.PlayerCapacityGroup, false);
-    AddLevelRow(ui,
-                {"PlayerChargeSpeedGroup", "LOADING SPEED", "Take boxes faster", "ChargeSpeedIcon",
-                 settings.playerChargeSpeedsByLevel.size()},
-                kSecondRowY, panel.PlayerChargeSpeedGroup, false);
-    ui.Group("Motorcycles", Place::At(UiAnchor::Top, {0, kMotorcyclesY}, {940, kMotorcycleCardSize.y}));
+    const float below = RowsBelow(AddLevelRows(ui, panel, settings, false));
+    ui.Group("Motorcycles",
+             Place::At(UiAnchor::Top, {0, kMotorcyclesY - below}, {940, kMotorcycleCardSize.y}));
     AddMotorcycleCard(ui, "Chopper", -kMotorcycleSpacing, panel.Chopper);
     AddMotorcycleCard(ui, "Racing", 0, panel.Racing);
     AddMotorcycleCard(ui, "Vespa", kMotorcycleSpacing, panel.Vespa);
@@ -199,18 +205,19 @@ void AddPlayerPage(UiBuilder& ui, UpgradeUI& panel, const GameSettings& settings
 void AddStaffPage(UiBuilder& ui, UpgradeUI& panel, const GameSettings& settings) {
     ui.Group("staffPage", Place::Fill()).Out(panel.staffPage);
     AddTabMarker(ui, kTabX);
-    AddLevelRow(ui,
-                {"StaffCapacityGroup", "CAPACITY", "Couriers carry more boxes", "CapacityIcon",
-                 settings.staffCapacitiesByLevel.size()},
-                kFirstRowY, panel.StaffCapacityGroup, true);
-    AddLevelRow(ui,
-                {"StaffChargeSpeedGroup", "LOADING SPEED", "Couriers take boxes faster", "ChargeSpeedIcon",
-                 settings.staffChargeSpeedsByLevel.size()},
-                kSecondRowY, panel.StaffChargeSpeedGroup, true);
-    ui.Text("Hint", Place::At(UiAnchor::Top, {0, kMotorcyclesY - 20}, {860, 120}),
+    const float below = RowsBelow(AddLevelRows(ui, panel, settings, true));
+    ui.Text("Hint", Place::At(UiAnchor::Top, {0, kMotorcyclesY - 20 - below}, {860, 120}),
             "Every courier of the pizza shop gets them", kSmallestFontSize)
         .TextColor(kHint);
     ui.End();
+}
+
+// Rows past the first two on the longer page make the card taller.
+float CardHeight(const GameSettings& settings) {
+    const auto staffRows = static_cast<std::size_t>(std::ranges::count_if(
+        settings.levelUpgrades, [](const LevelUpgrade& row) { return row.ForStaff(); }));
+    const std::size_t riderRows = settings.levelUpgrades.size() - staffRows;
+    return kCardHeight + RowsBelow(std::max(riderRows, staffRows));
 }
 
 void AddHeader(UiBuilder& ui, UpgradeUI& panel) {
@@ -238,8 +245,9 @@ UpgradeUI& BuildUpgradeUI(Canvas& canvas, const GameSettings& settings) {
     GameObject* base = nullptr;
     UiBuilder ui(canvas);
     ui.Group("UpgradeUI", Place::Fill()).Add<UpgradeUI>().Out(panel);
+    panel->levelGroups.resize(settings.levelUpgrades.size());
     ui.Panel("baseUI", Place::Fill(), kBackdrop, 0).Add<PanelBackdrop>().Out(base);
-    ui.Panel("Card", Place::Centered({0, -20}, {1000, kCardHeight}), kCard, 52);
+    ui.Panel("Card", Place::Centered({0, -20}, {1000, CardHeight(settings)}), kCard, 52);
     AddHeader(ui, *panel);
     AddPlayerPage(ui, *panel, settings);
     AddStaffPage(ui, *panel, settings);

@@ -1,5 +1,6 @@
 #pragma once
-#include "game/staff/CourierTriggerBase.h"
+#include "game/data/Constants.h"
+#include "game/staff/CourierTriggerOf.h"
 
 class CaravanRV;
 class CaravanRVCourierAI;
@@ -7,30 +8,21 @@ class CaravanRVCustomer;
 
 // The RV courier's zones: the RV's ("CaravanRV"), where it loads, and its selected customer's
 // ("CaravanRVCustomer"), where it hands boxes over.
-class CaravanRVCourierTrigger : public CourierTriggerBase {
+struct CaravanRVCourierZones {
+    using AI = CaravanRVCourierAI;
+    using Site = CaravanRV;
+    using Client = CaravanRVCustomer;
+    static constexpr std::string_view siteTag = Constants::Tags::CaravanRV;
+    static constexpr std::string_view clientTag = Constants::Tags::CaravanRVCustomer;
+    static CaravanRVCustomer* Selected(const CaravanRVCourierAI& courier);
+};
+
+extern template class CourierTriggerOf<CaravanRVCourierZones>;
+
+class CaravanRVCourierTrigger : public CourierTriggerOf<CaravanRVCourierZones> {
   public:
-    // Remembers the courier and makes the body collider solid.
-    void Initialize(CaravanRVCourierAI& courier);
-
-    CaravanRVCustomer* EnteredCaravanRVCustomer() const { return enteredCaravanRVCustomer; }
-    void SetEnteredCaravanRVCustomer(CaravanRVCustomer* customer) { enteredCaravanRVCustomer = customer; }
-    CaravanRV* EnteredCaravanRV() const { return enteredCaravanRV; }
-    void SetEnteredCaravanRV(CaravanRV* rv) { enteredCaravanRV = rv; }
-
-    CaravanRVCourierAI* controller = nullptr;
-
-  private:
-    CourierBase& Courier() const override;
-    std::string_view SiteTag() const override;
-    std::string_view ClientTag() const override;
-    void EnterSite(Collider& zone) override;
-    bool EnterClient(Collider& zone) override;
-    void ExitSite() override { enteredCaravanRV = nullptr; }
-    void ExitClient() override { enteredCaravanRVCustomer = nullptr; }
-    bool CanGive() const override;
-    void Give() override;
-
-    // The selected customer whose zone the courier is in.
-    CaravanRVCustomer* enteredCaravanRVCustomer = nullptr;
-    CaravanRV* enteredCaravanRV = nullptr;
+    CaravanRVCustomer* EnteredCaravanRVCustomer() const { return enteredClient; }
+    void SetEnteredCaravanRVCustomer(CaravanRVCustomer* customer) { enteredClient = customer; }
+    CaravanRV* EnteredCaravanRV() const { return enteredSite; }
+    void SetEnteredCaravanRV(CaravanRV* rv) { enteredSite = rv; }
 };

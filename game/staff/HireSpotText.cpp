@@ -24,8 +24,10 @@ void HireReason::OnEnable() {
 }
 
 void NameWhereHiringOpens(UpgradeUI& panel, const Area& area) {
-    for (const ContainerGroup* group : {&panel.StaffCapacityGroup, &panel.StaffChargeSpeedGroup}) {
-        GameObject& cover = *group->lockedBecauseNotHire;
+    // Every staff row carries the cover; the rider's rows have none.
+    for (const ContainerGroup& group : panel.levelGroups) {
+        if (!group.lockedBecauseNotHire) continue;
+        GameObject& cover = *group.lockedBecauseNotHire;
         Text& reason = *cover.transform().Find("Reason")->gameObject().GetComponent<Text>();
         cover.AddComponent<HireReason>(area, reason);
     }

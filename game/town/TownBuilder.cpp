@@ -6,12 +6,14 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MaterialLibrary.h"
 #include "engine/render/MeshLibrary.h"
+#include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel3D.h"
 #include "engine/scene/Scene.h"
 #include "game/core/GameLayers.h"
 #include "game/data/Constants.h"
 #include "game/data/GameSettings.h"
+#include "game/town/TownSprites.h"
 
 namespace {
 constexpr float kPriceFontSize = 1.1f;
@@ -32,6 +34,7 @@ TownBuilder::TownBuilder(Scene& scene, const LookLibraries& libraries, const Gam
     : scene_(scene), libraries_(libraries), settings_(settings) {}
 
 BuiltTown TownBuilder::Build(const TownLayout& layout) {
+    RegisterTownSprites(scene_.System<SpriteLibrary>());
     BuiltTown town;
     town_ = &town;
     town.root = &scene_.CreateObject(layout.name.empty() ? "Town" : layout.name);

@@ -56,9 +56,11 @@ void EconomyUI::AnimateEarn(CurrencyType currencyType, const Transform& spawnAt)
     rect.SetSizeDelta(icon.rectTransform().Size());
     floating->SetSprite(icon.Sprite());
     floating->gameObject().SetActive(true);
-    // Over the spawn point, for floating images anchored at the canvas centre.
-    const glm::vec2 fromCentre(spawnPoint.x - static_cast<float>(screen.x / 2),
-                               spawnPoint.y - static_cast<float>(screen.y / 2));
+    // Over the spawn point, for floating images anchored at the canvas centre, taken in whole
+    // pixels as the screen's size is.
+    const glm::vec2 fromCentre(
+        spawnPoint.x - static_cast<float>(screen.x / 2),   // NOLINT(bugprone-integer-division)
+        spawnPoint.y - static_cast<float>(screen.y / 2));  // NOLINT(bugprone-integer-division)
     rect.SetAnchoredPosition(fromCentre / scaleFactor);
     icon.rectTransform().SyncLayout();
     DOMove(floating->transform(), icon.transform().Position(), kFlightDuration).OnComplete([this, floating] {

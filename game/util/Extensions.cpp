@@ -9,6 +9,7 @@ namespace Extensions {
 SharedArray<Structs::MotorcycleProperty> Convert(
     const std::vector<MotorcycleProperties>& motorcycleProperties) {
     std::vector<Structs::MotorcycleProperty> models;
+    models.reserve(motorcycleProperties.size());
     for (const MotorcycleProperties& model : motorcycleProperties) {
         models.emplace_back(model.MotorcycleName,
                             model.MotorcycleName == Constants::Game::AnimationKeywords::Vespa);

@@ -4,7 +4,7 @@
 
 namespace {
 
-ParsedOptions Parse(std::vector<std::string> args) {
+ParsedOptions Parse(const std::vector<std::string>& args) {
     return ParseOptions(args);
 }
 

@@ -34,6 +34,7 @@ GameProcess::GameProcess(const std::vector<std::string>& arguments, const std::f
     std::vector<std::string> words{PIZZA_RIDER_BINARY};
     words.insert(words.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
+    argv.reserve(words.size() + 1);
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
     started_ = std::chrono::steady_clock::now();

@@ -28,10 +28,10 @@ template <class Record, class Value>
 JsonProperty(std::string_view, Value (Record::*)() const) -> JsonProperty<Record, Value>;
 
 // The members of a record, declared once, in declaration order. Specialise next to the record:
-//   template <> struct JsonRecord<VendorData> {
+//   template <> struct JsonRecord<DoorData> {
 //       static constexpr auto members = std::tuple{
-//           JsonField{"isUnlocked", &VendorData::isUnlocked},
-//           JsonProperty{"Initialized", &VendorData::Initialized}};
+//           JsonField{"isUnlocked", &DoorData::isUnlocked},
+//           JsonProperty{"Initialized", &DoorData::Initialized}};
 //   };
 template <class Record>
 struct JsonRecord;

@@ -5,7 +5,7 @@
 struct SDL_Window;
 
 struct WindowOptions {
-    std::string title = "Pizza Rider";
+    std::string title;
     int width = 540;  // portrait by default, in screen points
     int height = 960;
     bool vsync = true;

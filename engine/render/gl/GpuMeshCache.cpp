@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/render/gl/BufferOffset.h"
 #include "engine/render/gl/Shaders.h"
 
 namespace {
@@ -23,13 +24,13 @@ std::unique_ptr<GpuMesh> Upload(const std::shared_ptr<const Mesh>& mesh) {
     const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
     glEnableVertexAttribArray(shaders::kPosition);
     glVertexAttribPointer(shaders::kPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+                          BufferOffset(offsetof(MeshVertex, position)));
     glEnableVertexAttribArray(shaders::kNormal);
     glVertexAttribPointer(shaders::kNormal, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+                          BufferOffset(offsetof(MeshVertex, normal)));
     glEnableVertexAttribArray(shaders::kUv);
     glVertexAttribPointer(shaders::kUv, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+                          BufferOffset(offsetof(MeshVertex, uv)));
     glBindVertexArray(0);
     return gpu;
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/render/gl/BufferOffset.h"
 #include "engine/render/gl/GpuMeshCache.h"
 #include "engine/render/gl/Shaders.h"
 
@@ -31,7 +32,7 @@ int MeshBatch::Draw() const {
         glBindVertexArray(group.mesh->vertexArray.Id());
         BindInstanceSlots(group.firstInstance);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(sub.firstIndex * sizeof(std::uint32_t)),
+                                BufferOffset(sub.firstIndex * sizeof(std::uint32_t)),
                                 static_cast<GLsizei>(group.instances.size()));
         ++calls;
     }
@@ -50,8 +51,7 @@ void BindInstanceSlots(std::size_t first) {
     const std::size_t base = first * sizeof(MeshInstance);
     auto slot = [&](unsigned location, std::size_t offset) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride,
-                              reinterpret_cast<const void*>(base + offset));
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, stride, BufferOffset(base + offset));
         glVertexAttribDivisor(location, 1);
     };
     for (unsigned column = 0; column < 4; ++column)

@@ -8,6 +8,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderWorld.h"
+#include "engine/render/gl/BufferOffset.h"
 #include "engine/render/gl/GpuAtlas.h"
 #include "engine/render/gl/GpuMeshCache.h"
 #include "engine/scene/GameObject.h"
@@ -116,7 +117,7 @@ int MeshScenePass::DrawTransparent() const {
         glBindVertexArray(draw.mesh->vertexArray.Id());
         BindInstanceSlots(draw.instance);
         glDrawElementsInstanced(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                                reinterpret_cast<const void*>(sub.firstIndex * sizeof(std::uint32_t)), 1);
+                                BufferOffset(sub.firstIndex * sizeof(std::uint32_t)), 1);
     }
     glBindVertexArray(0);
     return static_cast<int>(transparent_.size());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "engine/render/gl/BufferOffset.h"
 #include "engine/render/gl/ShaderProgram.h"
 #include "engine/render/gl/Shaders.h"
 
@@ -23,19 +24,19 @@ QuadBatch::QuadBatch() : vertexArray_(MakeVertexArray()), buffer_(MakeBuffer()) 
     const auto stride = static_cast<GLsizei>(sizeof(Vertex));
     glEnableVertexAttribArray(shaders::kQuadPosition);
     glVertexAttribPointer(shaders::kQuadPosition, 3, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, position)));
+                          BufferOffset(offsetof(Vertex, position)));
     glEnableVertexAttribArray(shaders::kQuadUv);
     glVertexAttribPointer(shaders::kQuadUv, 2, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+                          BufferOffset(offsetof(Vertex, uv)));
     glEnableVertexAttribArray(shaders::kQuadColor);
     glVertexAttribPointer(shaders::kQuadColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+                          BufferOffset(offsetof(Vertex, color)));
     glEnableVertexAttribArray(shaders::kQuadMode);
     glVertexAttribPointer(shaders::kQuadMode, 1, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, mode)));
+                          BufferOffset(offsetof(Vertex, mode)));
     glEnableVertexAttribArray(shaders::kQuadShape);
     glVertexAttribPointer(shaders::kQuadShape, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<const void*>(offsetof(Vertex, shape)));
+                          BufferOffset(offsetof(Vertex, shape)));
     glBindVertexArray(0);
 }
 

@@ -3,11 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <glm/gtc/quaternion.hpp>
-#include <random>
-#include <vector>
 
 #include "engine/math/Random.h"
-#include "tests/support/SameBits.h"
 
 namespace {
 
@@ -159,29 +156,3 @@ TEST(RotationTest, AngleIsExactForSmallTurnsAndIgnoresTheQuaternionSign) {
     EXPECT_EQ(math::Angle(math::Zero, math::Up), 0.0f);
 }
 }  // namespace
-
-namespace {
-// NLerp as glm writes it, one component at a time.
-Quat ScalarNLerp(Quat a, Quat b, float t) {
-    if (glm::dot(a, b) < 0.0f) b = -b;
-    const float k = math::Clamp01(t);
-    return glm::normalize(
-        Quat(a.w + (b.w - a.w) * k, a.x + (b.x - a.x) * k, a.y + (b.y - a.y) * k, a.z + (b.z - a.z) * k));
-}
-}  // namespace
-
-// Carried boxes turn with it every step, so it must stay glm's formula to the bit.
-TEST(RotationTest, NLerpIsGlmsFormulaBitForBit) {
-    std::mt19937 random(5);
-    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
-    const float factors[] = {0.0f, 1.0f, 2.0f, -1.0f, 0.1333f, 0.5f, 1e-6f};
-    std::vector<Quat> rotations = {math::Identity, -math::Identity, Quat(-0.0f, 0.0f, -1.0f, 0.0f),
-                                   Quat(0.0f, 0.0f, 0.0f, 0.0f)};
-    for (int i = 0; i < 30; ++i)
-        rotations.push_back(glm::normalize(Quat(unit(random), unit(random), unit(random), unit(random))));
-    for (const Quat& a : rotations) {
-        for (const Quat& b : rotations) {
-            for (const float t : factors) EXPECT_TRUE(SameBits(math::NLerp(a, b, t), ScalarNLerp(a, b, t)));
-        }
-    }
-}

@@ -15,6 +15,9 @@ using platform_test::ScratchFolder;
 using platform_test::Slurp;
 
 namespace {
+// Any app: the folder follows its names, never the engine's.
+constexpr AppIdentity kApp{"Snail Mail", "snail-mail", "SNAIL_MAIL_DATA_DIR"};
+
 DataFolder::Environment FakeEnvironment(std::map<std::string, std::string> variables) {
     return [variables = std::move(variables)](const char* name) -> std::optional<std::string> {
         const auto it = variables.find(name);
@@ -32,25 +35,25 @@ TEST(DataFolderTest, ResolvesCommandLineThenEnvironmentThenXdgThenHome) {
         std::filesystem::path expected;
     };
     const std::map<std::string, std::string> all = {
-        {"PIZZA_RIDER_DATA_DIR", "/env/saves"}, {"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/rider"}};
+        {"SNAIL_MAIL_DATA_DIR", "/env/saves"}, {"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/rider"}};
     const Case cases[] = {
         {"command line wins", "/cli/saves", all, "/cli/saves"},
         {"then the variable", std::nullopt, all, "/env/saves"},
-        {"then XDG", std::nullopt, {{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/rider"}}, "/xdg/pizza-rider"},
-        {"then home", std::nullopt, {{"HOME", "/home/rider"}}, "/home/rider/.local/share/pizza-rider"},
+        {"then XDG", std::nullopt, {{"XDG_DATA_HOME", "/xdg"}, {"HOME", "/home/rider"}}, "/xdg/snail-mail"},
+        {"then home", std::nullopt, {{"HOME", "/home/rider"}}, "/home/rider/.local/share/snail-mail"},
         {"empty values count as unset",
          std::filesystem::path(),
-         {{"PIZZA_RIDER_DATA_DIR", ""}, {"XDG_DATA_HOME", ""}, {"HOME", "/home/rider"}},
-         "/home/rider/.local/share/pizza-rider"},
+         {{"SNAIL_MAIL_DATA_DIR", ""}, {"XDG_DATA_HOME", ""}, {"HOME", "/home/rider"}},
+         "/home/rider/.local/share/snail-mail"},
         {"a relative XDG_DATA_HOME is ignored",
          std::nullopt,
          {{"XDG_DATA_HOME", "relative/data"}, {"HOME", "/home/rider"}},
-         "/home/rider/.local/share/pizza-rider"},
+         "/home/rider/.local/share/snail-mail"},
         {"trailing separators and dots go", "/cli/./saves/", all, "/cli/saves"},
         {"relative paths become absolute", "saves", all, std::filesystem::current_path() / "saves"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DataFolder::Resolve(c.cli, FakeEnvironment(c.environment)), c.expected) << c.what;
+        EXPECT_EQ(DataFolder::Resolve(c.cli, kApp, FakeEnvironment(c.environment)), c.expected) << c.what;
 }
 
 TEST(DataFolderTest, PreferencesAndEventsGoBesideTheFolderNotInside) {

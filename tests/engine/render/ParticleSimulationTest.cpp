@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <glm/geometric.hpp>
 
 #include "engine/anim/ParticleEffect.h"
@@ -22,7 +23,7 @@ class ParticleSimulationTest : public ::testing::Test {
     }
     // Steps the scene and the simulation together in tenths of a second.
     void Run(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 10.0f + 0.5f); ++i) {
+        for (long i = 0; i < std::lround(seconds * 10.0f); ++i) {
             scene.Frame(0.1f);
             simulation.Advance(effect, {0, 1, 0}, glm::quat(1, 0, 0, 0), 0.1f);
         }

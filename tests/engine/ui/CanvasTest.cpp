@@ -74,6 +74,7 @@ TEST(CanvasTest, CollectsVisibleGraphicsInDrawOrder) {
     std::vector<Graphic*> graphics;
     canvas.CollectGraphics(graphics);
     std::vector<std::string> names;
+    names.reserve(graphics.size());
     for (const Graphic* g : graphics) names.push_back(g->gameObject().Name());
     EXPECT_EQ(names, (std::vector<std::string>{"Back", "Title", "Front"}));
 }

@@ -48,7 +48,7 @@ TEST(InplaceFunctionTest, MovingTransfersTheCallableAndDestroysEachCopyOnce) {
         InplaceFunction<int()> a = [c = LiveCounter(&live)] { return *c.live; };
         EXPECT_EQ(live, 1);
         InplaceFunction<int()> b = std::move(a);
-        EXPECT_FALSE(a);
+        EXPECT_FALSE(a);  // NOLINT(bugprone-use-after-move): a moved-from function is empty
         EXPECT_EQ(live, 1);
         EXPECT_EQ(b(), 1);
 

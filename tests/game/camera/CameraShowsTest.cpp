@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -51,7 +52,7 @@ class CameraShowsTest : public GameFixture {
     // Steps frame by frame for `seconds` and groups the frames by the camera's target.
     std::vector<Visit> Record(float seconds) {
         std::vector<Visit> visits;
-        const int frames = static_cast<int>(seconds / kFrameTime + 0.5f);
+        const auto frames = static_cast<int>(std::lround(seconds / kFrameTime));
         for (int i = 0; i < frames; ++i) {
             Step();
             const bool shown = JoystickShown();

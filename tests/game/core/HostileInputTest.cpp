@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <tuple>
 
 #include "engine/platform/json/Json.h"
 #include "engine/ui/Text.h"
@@ -136,7 +137,7 @@ TEST_F(HostileInputTest, ASaveFileTheGameCannotUseIsKeptAsideAndTheGameStartsFro
         EXPECT_THAT(logged[0], HasSubstr(*keptAside));
         EXPECT_LT(logged[0].size(), 1000u) << "the value is shown cut short";
         if (name != "VendorData.json") {  // a missing vendor file is not written back
-            EXPECT_NO_THROW(JsonValue::parse(ReadSave(c.file))) << "a default record took its place";
+            EXPECT_NO_THROW(std::ignore = JsonValue::parse(ReadSave(c.file))) << "a default record took its place";
         }
         PlayOn();
     }

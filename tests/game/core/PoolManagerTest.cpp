@@ -15,13 +15,14 @@ struct PoolFixture : ::testing::Test {
     PrefabFactory templates;
     int built = 0;
 
-    void Build(std::vector<std::pair<int, int>> kinds, int extendSize) {
-        for (auto [id, size] : kinds) {
-            const std::string name = "Kind" + std::to_string(id);
-            templates.Register(name, id, [this, id](Scene& s, Transform& parent) -> GameObject& {
+    void Build(const std::vector<std::pair<int, int>>& kinds, int extendSize) {
+        for (const auto& [kind, size] : kinds) {
+            const std::string name = "Kind" + std::to_string(kind);
+            // Captured under a name of its own: clang 14 captures no structured binding.
+            templates.Register(name, kind, [this, id = kind](Scene& s, Transform& parent) -> GameObject& {
                 return CreatePrefabRoot(s, parent, id, "copy" + std::to_string(built++));
             });
-            pool.prefabData.PrefabDataList.push_back({id, name, size});
+            pool.prefabData.PrefabDataList.push_back({kind, name, size});
         }
         pool.templates = &templates;
         pool.poolParent = &poolParent.transform();

@@ -21,6 +21,8 @@
 #include "tests/support/FileText.h"
 
 namespace {
+// The first row of the shipped upgrade table: the rider's capacity.
+constexpr std::size_t kRiderCapacityRow = 0;
 
 enum class Fault { ReadOnly, Full };
 
@@ -100,7 +102,7 @@ TEST_P(PurchaseOnDiskTest, APurchaseThatCannotBeSavedDoesNotLowerTheBalanceOnDis
     data.Break(GetParam().fault);
 
     const float price = Level().GameSettings().playerCapacityUpgradePrices.at(1);
-    Manager().UIManager().upgradeUI->PlayerCapacityUpgrade_OnClick();
+    Manager().UIManager().upgradeUI->LevelUpgrade_OnClick(kRiderCapacityRow);
     Settle();
     EXPECT_EQ(Level().PlayerData().currentStackCapacityLevel, 1) << "the session plays on with it";
     EXPECT_EQ(Balance(), 1000.0f - price);

@@ -97,9 +97,10 @@ TEST_F(RecordsTest, FreshStaffRecordsSaveUnderTheirOwnName) {
 }
 
 TEST_F(RecordsTest, FreshSiteAndVendorRecordsSaveByKind) {
-    AreaData(3, "Harbour", false, false);
-    BuildingData(5, "Cottage", true, false);
-    VendorData(true, false);
+    // A fresh record saves itself as it is made: the temporaries are the point.
+    AreaData(3, "Harbour", false, false);     // NOLINT(bugprone-unused-raii)
+    BuildingData(5, "Cottage", true, false);  // NOLINT(bugprone-unused-raii)
+    VendorData(true, false);                  // NOLINT(bugprone-unused-raii)
     ASSERT_EQ(saver.saves.size(), 3u);
     EXPECT_EQ(saver.saves[0].fileName, "/AreaDataId3.json");
     EXPECT_EQ(saver.saves[0].text, R"({
@@ -130,9 +131,10 @@ TEST_F(RecordsTest, InitiallyUnlockedBuildingStartsUnlockedInItsFirstFile) {
 }
 
 TEST_F(RecordsTest, InitializedRecordsWriteNothing) {
-    PlayerData(MotorcycleData(), 1, 2, true);
-    StaffData({}, 0, 0, "StaffData", true);
-    AreaData(0, "Centre", true, true);
+    // Made and dropped: an initialized record must write nothing as it is made.
+    PlayerData(MotorcycleData(), 1, 2, true);  // NOLINT(bugprone-unused-raii)
+    StaffData({}, 0, 0, "StaffData", true);    // NOLINT(bugprone-unused-raii)
+    AreaData(0, "Centre", true, true);         // NOLINT(bugprone-unused-raii)
     const BuildingData building(12, "Villa", false, true);
     VendorData(false, true);
     EXPECT_TRUE(saver.saves.empty());

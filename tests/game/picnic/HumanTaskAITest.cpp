@@ -72,6 +72,7 @@ class HumanTaskAITest : public PicnicFixture {
     }
     static std::vector<std::unique_ptr<TaskSystem::Task>> Waits(int count) {
         std::vector<std::unique_ptr<TaskSystem::Task>> tasks;
+        tasks.reserve(static_cast<std::size_t>(count));
         for (int i = 0; i < count; ++i) tasks.push_back(std::make_unique<TaskSystem::Wait>(1.0f));
         return tasks;
     }

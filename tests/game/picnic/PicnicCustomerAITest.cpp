@@ -141,7 +141,7 @@ TEST_F(PicnicCustomerAITest, AnOrderOfFourIsEatenInTwentyEightSecondsThenTheSeat
 
     std::uint64_t lastEaten = 0;
     std::size_t moneyBefore = Level().currentMoneys.size();
-    while (completed == 0 && Frame() < seated + 30 * 60) {
+    while (completed == 0 && Frame() < seated + std::uint64_t{30} * 60) {
         const std::size_t money = Level().currentMoneys.size();
         Step();
         if (guest.stacker->Stacks().empty() && lastEaten == 0) {

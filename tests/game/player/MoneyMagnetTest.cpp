@@ -160,6 +160,7 @@ TEST_F(MoneyMagnetTest, ACollectedPickUpGoesBackRestingAndSendsAnIcon) {
 TEST_F(MoneyMagnetTest, FiveCollectionsInOneFrameFlyAsManyIconsAsThereAreFloatingImages) {
     Display().floatingImages.resize(3);
     std::vector<MoneyMagnet*> money;
+    money.reserve(5);
     for (int i = 0; i < 5; ++i)
         money.push_back(&Drop(kBesideTheLane + glm::vec3(0.6f * static_cast<float>(i), 0, 0)));
     PlaceRider({-12.0f, 0.0f, kLaneZ});

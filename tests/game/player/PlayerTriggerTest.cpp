@@ -32,26 +32,19 @@ class PlayerTriggerFixture : public DeliveryFixture {
 };
 }  // namespace
 
-TEST(PlayerTriggerZones, TagsAreTestedInTheirFixedOrderAndOthersAreNoZone) {
+TEST(PlayerTriggerZones, EveryZoneTagHasItsKindAndOthersAreNoZone) {
     Scene scene;
     GameObject& zone = scene.CreateObject("Zone");
-    const std::pair<const char*, PlayerTrigger::Zone> kinds[] = {
-        {"PizzaShop", PlayerTrigger::Zone::PizzaShop},
-        {"Building", PlayerTrigger::Zone::Building},
-        {"PizzaShopSlot", PlayerTrigger::Zone::PizzaShopSlot},
-        {"UpgradeGarage", PlayerTrigger::Zone::UpgradeGarage},
-        {"AreaUnlock", PlayerTrigger::Zone::AreaUnlock},
-        {"Vendor", PlayerTrigger::Zone::Vendor},
-        {"CaravanRVSlot", PlayerTrigger::Zone::CaravanRVSlot},
-        {"CaravanRV", PlayerTrigger::Zone::CaravanRV},
-    };
-    for (const auto& [tag, kind] : kinds) {
+    for (const char* tag : {"PizzaShop", "Building", "PizzaShopSlot", "UpgradeGarage", "AreaUnlock", "Vendor",
+                            "CaravanRVSlot", "CaravanRV"}) {
         zone.SetTag(tag);
-        EXPECT_EQ(PlayerTrigger::ZoneOf(zone), kind) << tag;
+        const PlayerTrigger::ZoneKind* kind = PlayerTrigger::KindOf(zone);
+        ASSERT_NE(kind, nullptr) << tag;
+        EXPECT_EQ(kind->tag, tag);
     }
     for (const char* other : {"Untagged", "Area", "Money", "VendorBuilding", "pizzashop"}) {
         zone.SetTag(other);
-        EXPECT_EQ(PlayerTrigger::ZoneOf(zone), std::nullopt) << other;
+        EXPECT_EQ(PlayerTrigger::KindOf(zone), nullptr) << other;
     }
 }
 

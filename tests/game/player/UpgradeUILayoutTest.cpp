@@ -44,8 +44,8 @@ class UpgradeUILayoutTest : public GameFixture, public testing::WithParamInterfa
         return {p.closePanelButton,
                 p.playerTabButton,
                 p.staffTabButton,
-                p.PlayerCapacityGroup.upgradeButton,
-                p.PlayerChargeSpeedGroup.upgradeButton,
+                p.LevelGroup("PlayerCapacityGroup")->upgradeButton,
+                p.LevelGroup("PlayerChargeSpeedGroup")->upgradeButton,
                 p.Chopper.upgradeButton,
                 p.Racing.upgradeButton,
                 p.Vespa.upgradeButton};
@@ -67,8 +67,8 @@ TEST_P(UpgradeUILayoutTest, EveryButtonIsOnScreenBigEnoughForAThumbAndClearOfThe
 }
 
 TEST_P(UpgradeUILayoutTest, APressOnAButtonBuysAndAPressBesideItNeverReachesTheJoystick) {
-    const UiRect capacity = Rect(*Panel().PlayerCapacityGroup.upgradeButton);
-    EXPECT_EQ(Events().Click(capacity.Center()), Panel().PlayerCapacityGroup.upgradeButton);
+    const UiRect capacity = Rect(*Panel().LevelGroup("PlayerCapacityGroup")->upgradeButton);
+    EXPECT_EQ(Events().Click(capacity.Center()), Panel().LevelGroup("PlayerCapacityGroup")->upgradeButton);
     EXPECT_EQ(Level().PlayerData().currentStackCapacityLevel, 1);
 
     const UiRect chopper = Rect(*Panel().Chopper.upgradeButton);
@@ -86,17 +86,18 @@ TEST_P(UpgradeUILayoutTest, APressOnAButtonBuysAndAPressBesideItNeverReachesTheJ
 TEST_P(UpgradeUILayoutTest, TheStaffCoverTakesThePressesMeantForItsButtons) {
     EXPECT_EQ(Events().Click(Rect(*Panel().staffTabButton).Center()), Panel().staffTabButton);
     Step();
-    ASSERT_TRUE(Panel().StaffCapacityGroup.lockedBecauseNotHire->ActiveSelf());
+    ASSERT_TRUE(Panel().LevelGroup("StaffCapacityGroup")->lockedBecauseNotHire->ActiveSelf());
     const int pulses = haptics.PulseCount();
-    EXPECT_EQ(Events().Click(Rect(*Panel().StaffCapacityGroup.upgradeButton).Center()), nullptr);
+    EXPECT_EQ(Events().Click(Rect(*Panel().LevelGroup("StaffCapacityGroup")->upgradeButton).Center()),
+              nullptr);
     EXPECT_EQ(haptics.PulseCount(), pulses);
 }
 
 TEST_P(UpgradeUILayoutTest, PricesAndNamesAreLargeEnoughToRead) {
     UpgradeUI& p = Panel();
-    for (const Text* text :
-         {p.PlayerCapacityGroup.upgradeText, p.PlayerChargeSpeedGroup.upgradeText, p.Chopper.upgradeText,
-          p.Chopper.buyContent, p.Chopper.speedText, p.Chopper.warmingCapacityText})
+    for (const Text* text : {p.LevelGroup("PlayerCapacityGroup")->upgradeText,
+                             p.LevelGroup("PlayerChargeSpeedGroup")->upgradeText, p.Chopper.upgradeText,
+                             p.Chopper.buyContent, p.Chopper.speedText, p.Chopper.warmingCapacityText})
         EXPECT_GE(text->FontSize(), 40) << text->gameObject().Name();
     const UiRect picture = Rect(*p.Chopper.buyImageContent);
     EXPECT_GE(picture.Size().x, GetParam().x * 0.22f) << "the motorcycles' pictures read at a glance";

@@ -16,6 +16,10 @@
 
 namespace {
 
+// Rows of the default levelUpgrades table.
+constexpr std::size_t kStaffCapacityRow = 2;
+constexpr std::size_t kStaffChargeSpeedRow = 3;
+
 constexpr glm::vec4 kGreen{0, 1, 0, 1};
 constexpr glm::vec4 kRed{1, 0, 0, 1};
 
@@ -40,8 +44,8 @@ TEST_F(UpgradeUIStaffTest, WithACourierHiredTheStaffRowsAreOpenAndPriced) {
     ASSERT_TRUE(StartWithCouriers(1));
     SetBalance(110);
     Panel().OnShow();
-    const ContainerGroup& capacity = Panel().StaffCapacityGroup;
-    const ContainerGroup& chargeSpeed = Panel().StaffChargeSpeedGroup;
+    const ContainerGroup& capacity = *Panel().LevelGroup("StaffCapacityGroup");
+    const ContainerGroup& chargeSpeed = *Panel().LevelGroup("StaffChargeSpeedGroup");
     EXPECT_FALSE(capacity.lockedBecauseNotHire->ActiveSelf());
     EXPECT_FALSE(chargeSpeed.lockedBecauseNotHire->ActiveSelf());
     EXPECT_EQ(capacity.ticks.size(), 4u);
@@ -66,13 +70,13 @@ TEST_F(UpgradeUIStaffTest, AStaffUpgradeSavesTheShopRecordAndAppliesFromEachCour
 
     Panel().OnShow();
     Panel().staffTabButton->Click();
-    EXPECT_TRUE(Panel().StaffCapacityGroup.upgradeButton->Click());
+    EXPECT_TRUE(Panel().LevelGroup("StaffCapacityGroup")->upgradeButton->Click());
     EXPECT_EQ(Level().StaffData().currentStackCapacityLevel, 1);
     EXPECT_FLOAT_EQ(Balance(), 0);
     EXPECT_NE(ReadSave("StaffData.json").find("\"currentStackCapacityLevel\": 1"), std::string::npos);
     EXPECT_EQ(ReadSave("CaravanRVStaffData.json"), rvRecord) << "the RV's record is not touched";
-    EXPECT_EQ(MarksShown(Panel().StaffCapacityGroup), 2);
-    EXPECT_EQ(Panel().StaffCapacityGroup.upgradeText->GetText(), "300");
+    EXPECT_EQ(MarksShown(*Panel().LevelGroup("StaffCapacityGroup")), 2);
+    EXPECT_EQ(Panel().LevelGroup("StaffCapacityGroup")->upgradeText->GetText(), "300");
 
     ASSERT_TRUE(StepUntil([&] {
         return DistanceTo(first, WaitingPoint()) <= 3.0f && DistanceTo(second, WaitingPoint()) <= 3.0f;
@@ -92,7 +96,7 @@ TEST_F(UpgradeUIStaffTest, AStaffUpgradeReinitializesEveryHiredCourier) {
     Level().SaveData(record, "StaffData", false);
     SetBalance(100);
 
-    Panel().StaffChargeSpeedUpgrade_OnClick();
+    Panel().LevelUpgrade_OnClick(kStaffChargeSpeedRow);
     EXPECT_EQ(Level().StaffData().currentChargeSpeedLevel, 1);
     EXPECT_EQ(Courier(0).StaffProperty(), Structs::StaffProperty());
     EXPECT_EQ(Courier(1).StaffProperty(), Structs::StaffProperty());
@@ -103,8 +107,8 @@ TEST_F(UpgradeUIStaffTest, TooLittleMoneyForAStaffLevelPulsesAndChangesNothing) 
     SetBalance(99);
     const std::string saved = ReadSave("StaffData.json");
     const int pulses = haptics.PulseCount();
-    Panel().StaffCapacityUpgrade_OnClick();
-    Panel().StaffChargeSpeedUpgrade_OnClick();
+    Panel().LevelUpgrade_OnClick(kStaffCapacityRow);
+    Panel().LevelUpgrade_OnClick(kStaffChargeSpeedRow);
     EXPECT_EQ(haptics.PulseCount(), pulses + 2);
     EXPECT_EQ(ReadSave("StaffData.json"), saved);
     EXPECT_FLOAT_EQ(Balance(), 99);
@@ -117,7 +121,7 @@ TEST_F(UpgradeUIStaffTest, MoreHiredThanTheSettingsHavePlacesBuysNothing) {
         {{"Luigi", true}, {"Maria", true}, {"Tony", true}, {"Gino", true}});
     Level().SaveData(record, "StaffData", false);
     SetBalance(1000);
-    Panel().StaffCapacityUpgrade_OnClick();
+    Panel().LevelUpgrade_OnClick(kStaffCapacityRow);
     EXPECT_EQ(Level().StaffData().currentStackCapacityLevel, 0);
     EXPECT_FLOAT_EQ(Balance(), 1000);
 }

@@ -24,6 +24,12 @@
 
 namespace {
 
+// Rows of the default levelUpgrades table.
+constexpr std::size_t kPlayerCapacityRow = 0;
+constexpr std::size_t kPlayerChargeSpeedRow = 1;
+constexpr std::size_t kStaffCapacityRow = 2;
+constexpr std::size_t kStaffChargeSpeedRow = 3;
+
 constexpr glm::vec4 kGreen{0, 1, 0, 1};
 constexpr glm::vec4 kRed{1, 0, 0, 1};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
@@ -71,11 +77,13 @@ TEST_F(UpgradeUITest, StartsHiddenOnThePlayerPageWithEveryButtonWired) {
     EXPECT_FALSE(panel.staffPage->ActiveSelf());
     for (const Button* button :
          {panel.closePanelButton, panel.playerTabButton, panel.staffTabButton,
-          panel.PlayerCapacityGroup.upgradeButton, panel.PlayerChargeSpeedGroup.upgradeButton,
-          panel.StaffCapacityGroup.upgradeButton, panel.StaffChargeSpeedGroup.upgradeButton,
-          panel.Chopper.upgradeButton, panel.Racing.upgradeButton, panel.Vespa.upgradeButton})
+          panel.LevelGroup("PlayerCapacityGroup")->upgradeButton,
+          panel.LevelGroup("PlayerChargeSpeedGroup")->upgradeButton,
+          panel.LevelGroup("StaffCapacityGroup")->upgradeButton,
+          panel.LevelGroup("StaffChargeSpeedGroup")->upgradeButton, panel.Chopper.upgradeButton,
+          panel.Racing.upgradeButton, panel.Vespa.upgradeButton})
         EXPECT_EQ(button->onClick.ListenerCount(), 1u) << button->gameObject().Name();
-    EXPECT_EQ(panel.PlayerCapacityGroup.ticks.size(), 4u) << "one mark per level";
+    EXPECT_EQ(panel.LevelGroup("PlayerCapacityGroup")->ticks.size(), 4u) << "one mark per level";
 }
 
 TEST_F(UpgradeUITest, TheOpenTabSurvivesClosingAndReopening) {
@@ -96,7 +104,7 @@ TEST_F(UpgradeUITest, TheOpenTabSurvivesClosingAndReopening) {
 
 TEST_F(UpgradeUITest, AtLevelZeroOneMarkShowsAndTheFirstPriceIsGreenOnlyWhenCovered) {
     ASSERT_TRUE(Start());
-    const ContainerGroup& group = Panel().PlayerCapacityGroup;
+    const ContainerGroup& group = *Panel().LevelGroup("PlayerCapacityGroup");
     SetBalance(9);
     Panel().OnShow();
     EXPECT_EQ(MarksShown(group), 1);
@@ -107,13 +115,13 @@ TEST_F(UpgradeUITest, AtLevelZeroOneMarkShowsAndTheFirstPriceIsGreenOnlyWhenCove
     Panel().OnShow();
     EXPECT_EQ(group.upgradeText->Color(), kGreen);
     EXPECT_TRUE(group.moneyImage->gameObject().ActiveSelf());
-    EXPECT_EQ(Panel().PlayerChargeSpeedGroup.upgradeText->GetText(), "5");
+    EXPECT_EQ(Panel().LevelGroup("PlayerChargeSpeedGroup")->upgradeText->GetText(), "5");
 }
 
 TEST_F(UpgradeUITest, CapacityLevelsCostEntriesOneTwoThreeUntilMaxAndTheLastLeavesZero) {
     ASSERT_TRUE(Start());
     UpgradeUI& panel = Panel();
-    const ContainerGroup& group = panel.PlayerCapacityGroup;
+    const ContainerGroup& group = *panel.LevelGroup("PlayerCapacityGroup");
     SetBalance(70);
     panel.OnShow();
     const float authoredX = LabelX(*group.upgradeText);
@@ -139,7 +147,7 @@ TEST_F(UpgradeUITest, CapacityLevelsCostEntriesOneTwoThreeUntilMaxAndTheLastLeav
 
     SetBalance(1000);
     EXPECT_FALSE(group.upgradeButton->Click()) << "the button no longer responds";
-    panel.PlayerCapacityUpgrade_OnClick();  // reaching the bound anyway
+    panel.LevelUpgrade_OnClick(kPlayerCapacityRow);  // reaching the bound anyway
     EXPECT_EQ(Capacity(), 3);
     EXPECT_FLOAT_EQ(Balance(), 1000);
     panel.OnShow();
@@ -151,13 +159,13 @@ TEST_F(UpgradeUITest, TheChargeSpeedUpgradeRaisesItsOwnLevelOnly) {
     ASSERT_TRUE(Start());
     SetBalance(5);
     Panel().OnShow();
-    EXPECT_TRUE(Panel().PlayerChargeSpeedGroup.upgradeButton->Click());
+    EXPECT_TRUE(Panel().LevelGroup("PlayerChargeSpeedGroup")->upgradeButton->Click());
     EXPECT_EQ(Level().PlayerData().currentChargeSpeedLevel, 1);
     EXPECT_EQ(Capacity(), 0);
     EXPECT_FLOAT_EQ(Balance(), 0);
-    EXPECT_EQ(MarksShown(Panel().PlayerChargeSpeedGroup), 2);
-    EXPECT_EQ(Panel().PlayerChargeSpeedGroup.upgradeText->GetText(), "15");
-    EXPECT_EQ(Panel().PlayerChargeSpeedGroup.upgradeText->Color(), kRed);
+    EXPECT_EQ(MarksShown(*Panel().LevelGroup("PlayerChargeSpeedGroup")), 2);
+    EXPECT_EQ(Panel().LevelGroup("PlayerChargeSpeedGroup")->upgradeText->GetText(), "15");
+    EXPECT_EQ(Panel().LevelGroup("PlayerChargeSpeedGroup")->upgradeText->Color(), kRed);
 }
 
 TEST_F(UpgradeUITest, TooLittleMoneyPulsesForALevelAndDoesNothingAtAllForAMotorcycle) {
@@ -166,8 +174,8 @@ TEST_F(UpgradeUITest, TooLittleMoneyPulsesForALevelAndDoesNothingAtAllForAMotorc
     const std::string savedBefore = ReadSave("PlayerData.json");
     int pulses = haptics.PulseCount();
 
-    Panel().PlayerCapacityUpgrade_OnClick();
-    Panel().PlayerChargeSpeedUpgrade_OnClick();
+    Panel().LevelUpgrade_OnClick(kPlayerCapacityRow);
+    Panel().LevelUpgrade_OnClick(kPlayerChargeSpeedRow);
     EXPECT_EQ(haptics.PulseCount(), pulses + 2);
     EXPECT_EQ(Capacity(), 0);
     EXPECT_FLOAT_EQ(Balance(), 4.5f);
@@ -287,7 +295,7 @@ TEST_F(UpgradeUITest, ACapacityUpgradeKeepsTheCarriedBoxesAndTheNextPickupUsesTh
     ASSERT_EQ(Carried(), 3) << "full at level 0";
     SetBalance(10);
 
-    Panel().PlayerCapacityUpgrade_OnClick();
+    Panel().LevelUpgrade_OnClick(kPlayerCapacityRow);
     EXPECT_EQ(Capacity(), 1);
     EXPECT_EQ(Carried(), 3);
     StandSteps(ShopZone(), 2 * StepsToExceed(0.3f));
@@ -298,11 +306,11 @@ TEST_F(UpgradeUITest, WithoutAHiredCourierTheStaffRowsAreCoveredAndBuyNothing) {
     ASSERT_TRUE(Start());
     SetBalance(1000);
     Panel().OnShow();
-    EXPECT_TRUE(Panel().StaffCapacityGroup.lockedBecauseNotHire->ActiveSelf());
-    EXPECT_TRUE(Panel().StaffChargeSpeedGroup.lockedBecauseNotHire->ActiveSelf());
+    EXPECT_TRUE(Panel().LevelGroup("StaffCapacityGroup")->lockedBecauseNotHire->ActiveSelf());
+    EXPECT_TRUE(Panel().LevelGroup("StaffChargeSpeedGroup")->lockedBecauseNotHire->ActiveSelf());
     const int pulses = haptics.PulseCount();
-    Panel().StaffCapacityUpgrade_OnClick();
-    Panel().StaffChargeSpeedUpgrade_OnClick();
+    Panel().LevelUpgrade_OnClick(kStaffCapacityRow);
+    Panel().LevelUpgrade_OnClick(kStaffChargeSpeedRow);
     EXPECT_EQ(haptics.PulseCount(), pulses + 2);
     EXPECT_EQ(Level().StaffData().currentStackCapacityLevel, 0);
     EXPECT_EQ(Level().StaffData().currentChargeSpeedLevel, 0);
@@ -310,3 +318,53 @@ TEST_F(UpgradeUITest, WithoutAHiredCourierTheStaffRowsAreCoveredAndBuyNothing) {
 }
 
 }  // namespace
+
+namespace {
+// Where an object of the panel sits on its parent, by name.
+float RowY(const GameObject& page, std::string_view name) {
+    const Transform* row = page.transform().Find(name);
+    return row ? row->gameObject().GetComponent<RectTransform>()->AnchoredPosition().y : 0.0f;
+}
+}  // namespace
+
+// A new level upgrade is a row of the settings' table and nothing more: the panel lays it out
+// under the rider's rows with a mark per level, moves the motorcycles down, wires its button
+// and sells its levels from the balance into the saved level the row names. (The row is a
+// second view of the rider's loading level, priced from the staff tables, so that the test
+// needs no field of its own.)
+TEST_F(UpgradeUITest, ARowAddedToTheTableAloneIsLaidOutWiredAndSold) {
+    ASSERT_TRUE(StartGame([](SettingsAssets& a) {
+        GameSettings& s = a.gameSettings;
+        s.playerChargeSpeedsByLevel = {0.3f, 0.25f, 0.2f};
+        s.playerChargeSpeedUpgradePrices = {0, 5, 15};
+        s.staffChargeSpeedsByLevel = {0.4f, 0.3f, 0.2f};
+        s.staffChargeSpeedUpgradePrices = {0, 7, 11};
+        s.levelUpgrades.push_back({"PlayerTurboGroup", "rider turbo", "TURBO", "Load faster still",
+                                   "ChargeSpeedIcon", "staffChargeSpeedUpgradePrices",
+                                   &GameSettings::staffChargeSpeedUpgradePrices, "staffChargeSpeedsByLevel",
+                                   &GameSettings::staffChargeSpeedsByLevel, "currentChargeSpeedLevel",
+                                   &GameData::PlayerData::currentChargeSpeedLevel});
+    }));
+    UpgradeUI& panel = Panel();
+    ContainerGroup* turbo = panel.LevelGroup("PlayerTurboGroup");
+    ASSERT_NE(turbo, nullptr);
+    EXPECT_EQ(turbo->ticks.size(), 3u) << "one mark per level";
+    EXPECT_EQ(turbo->lockedBecauseNotHire, nullptr) << "a rider row has no hire cover";
+    EXPECT_EQ(turbo->upgradeButton->onClick.ListenerCount(), 1u);
+    const GameObject& page = *panel.playerPage;
+    const float step = RowY(page, "PlayerCapacityGroupRow") - RowY(page, "PlayerChargeSpeedGroupRow");
+    EXPECT_GT(step, 0.0f);
+    EXPECT_FLOAT_EQ(RowY(page, "PlayerChargeSpeedGroupRow") - RowY(page, "PlayerTurboGroupRow"), step);
+    EXPECT_LT(RowY(page, "Motorcycles"), RowY(page, "PlayerTurboGroupRow") - step) << "the cards make room";
+
+    SetBalance(10);
+    panel.OnShow();
+    EXPECT_EQ(turbo->upgradeText->GetText(), "7");
+    EXPECT_EQ(turbo->upgradeText->Color(), kGreen);
+    EXPECT_TRUE(turbo->upgradeButton->Click());
+    EXPECT_FLOAT_EQ(Balance(), 3);
+    EXPECT_EQ(Level().PlayerData().currentChargeSpeedLevel, 1);
+    EXPECT_EQ(MarksShown(*turbo), 2);
+    EXPECT_EQ(turbo->upgradeText->GetText(), "11");
+    EXPECT_EQ(turbo->upgradeText->Color(), kRed);
+}

@@ -112,6 +112,7 @@ TEST_F(BuildingCustomerTest, GoesHomeFacingTheBuildingAndResetsWithTheBoxesPoole
     BuildingCustomer& c = customer();
     const bool male = c.IsMale();
     std::vector<OPrefabInfo*> boxes;
+    boxes.reserve(4);
     for (int i = 0; i < 4; ++i) boxes.push_back(Deliver(building()).gameObject().GetComponent<OPrefabInfo>());
     const glm::vec3 door = c.transform().Position();
     const glm::vec3 home = building().transform().Position();

@@ -33,7 +33,7 @@ using Staff = std::vector<Structs::StaffProperty>;
 // The test town's shop; its slot waits for the locked area "Meadow" (id 0).
 class PizzaShopFixture : public GameFixture {
   protected:
-    bool StartWithStaff(Staff staff, bool slotAreaUnlocked = false) {
+    bool StartWithStaff(const Staff& staff, bool slotAreaUnlocked = false) {
         if (slotAreaUnlocked)
             WriteSave("/AreaDataId0.json",
                       R"({"id": 0, "Name": "Meadow", "isUnlocked": true, "Initialized": true})");
@@ -46,7 +46,7 @@ class PizzaShopFixture : public GameFixture {
     PizzaShopSlot& Slot() { return *Shop().slot; }
     // The reason on the cover of the garage panel's first staff row.
     Text& StaffReason() {
-        GameObject& cover = *Manager().UIManager().upgradeUI->StaffCapacityGroup.lockedBecauseNotHire;
+        GameObject& cover = *Manager().UIManager().upgradeUI->LevelGroup("StaffCapacityGroup")->lockedBecauseNotHire;
         return *cover.transform().Find("Reason")->gameObject().GetComponent<Text>();
     }
     bool SlotOpen() { return Slot().col->Enabled() && Slot().hireMeCharacter->gameObject().ActiveSelf(); }

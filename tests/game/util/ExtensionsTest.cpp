@@ -80,6 +80,7 @@ TEST(ExtensionsTest, SortByDistanceKeepsOrderOfEqualDistances) {
     const auto sorted =
         Extensions::SortByDistance(things, glm::vec3(0), [](const Thing& t) { return t.position; });
     std::vector<int> ids;
+    ids.reserve(sorted.size());
     for (const Thing& thing : sorted) ids.push_back(thing.id);
     EXPECT_EQ(ids, (std::vector<int>{1, 2, 3, 0}));
 }
