@@ -182,6 +182,9 @@ class WindowLoop {
 
 // Everything one windowed run holds, in the order it is made.
 struct WindowedRun {
+    WindowedRun(AppOptions runOptions, WindowedGame runGame, LaunchTimeline runTimeline)
+        : options(std::move(runOptions)), game(std::move(runGame)), timeline(std::move(runTimeline)) {}
+
     AppOptions options;
     WindowedGame game;
     LaunchTimeline timeline;
