@@ -6,11 +6,11 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/GameIdentity.h"
 #include "engine/platform/WriteJournal.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameManager.h"
-#include "app/GameIdentity.h"
 
 void PrintToStderr(std::string_view line) {
     std::cerr << line << '\n';

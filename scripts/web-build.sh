@@ -4,7 +4,7 @@
 # (web-build.sh web-tests). Run through scripts/build.sh.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/web-deps.sh build/web
 preset="${1:-web}"
+bash scripts/web-deps.sh build/web "$preset"
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" -j "${PIZZA_RIDER_JOBS:-$(nproc)}"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the game's libraries for WebAssembly from Debian's source packages, once:
-# web-deps.sh BUILD_DIR. Runs inside the Debian 13 root (scripts/web-root.sh). The sources are
+# web-deps.sh BUILD_DIR [PRESET] (GoogleTest only for the web-tests preset). Runs inside the Debian 13 root (scripts/web-root.sh). The sources are
 # the host suite's, so the browser build links the versions the native build does. Each library
 # is installed under BUILD_DIR/deps and skipped when its stamp is already there.
 set -euo pipefail
@@ -56,4 +56,6 @@ build_one bullet bullet -DBUILD_EXTRAS=OFF -DBUILD_BULLET2_DEMOS=OFF -DBUILD_OPE
 build_one recast recastnavigation -DRECASTNAVIGATION_DEMO=OFF -DRECASTNAVIGATION_TESTS=OFF \
   -DRECASTNAVIGATION_EXAMPLES=OFF
 build_one sdl2 libsdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-build_one googletest "$host/usr/src/googletest" -Dgtest_disable_pthreads=ON
+if [[ "${2:-web}" == web-tests ]]; then
+  build_one googletest "$host/usr/src/googletest" -Dgtest_disable_pthreads=ON
+fi

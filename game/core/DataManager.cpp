@@ -82,20 +82,23 @@ void DataManager::EndPurchase() {
     for (const WriteJournal::File& file : purchase.saveFiles) files.push_back(file.path.native());
     files.push_back(preferenceFile_);
     // By value but for the store, which waits for the writer before it goes.
-    writer_.Submit(Store::SaveFiles, [&preferences = preferences_, root = folder_.Root(), journal = journal_,
-                                      onStep = onPurchaseStep_, purchase = std::move(purchase)]() mutable {
-        purchase.saveFiles.push_back({preferences.File(), preferences.GroupText(purchase.preferenceGroup),
-                                      AtomicFile::Durability::SurvivesCrash});
-        FileAccess::EnsureFolder(root);
-        const WriteJournal::Result result = journal.Write(purchase.saveFiles, onStep);
-        // The record on disk: the balance that paid for it is written with it, or by the journal.
-        preferences.Settle(purchase.preferenceGroup, result.placed > 0);
-        if (!result.error) return;
-        // Finished now, or set aside: a journal left for the next start would bring back this
-        // balance over the coins written after it.
-        if (result.placed > 0) journal.Recover();
-        throw *result.error;
-    }, std::move(files));
+    writer_.Submit(
+        Store::SaveFiles,
+        [&preferences = preferences_, root = folder_.Root(), journal = journal_, onStep = onPurchaseStep_,
+         purchase = std::move(purchase)]() mutable {
+            purchase.saveFiles.push_back({preferences.File(), preferences.GroupText(purchase.preferenceGroup),
+                                          AtomicFile::Durability::SurvivesCrash});
+            FileAccess::EnsureFolder(root);
+            const WriteJournal::Result result = journal.Write(purchase.saveFiles, onStep);
+            // The record on disk: the balance that paid for it is written with it, or by the journal.
+            preferences.Settle(purchase.preferenceGroup, result.placed > 0);
+            if (!result.error) return;
+            // Finished now, or set aside: a journal left for the next start would bring back this
+            // balance over the coins written after it.
+            if (result.placed > 0) journal.Recover();
+            throw *result.error;
+        },
+        std::move(files));
     CollectOutcomes();
 }
 
@@ -135,9 +138,12 @@ void DataManager::CollectOutcomes() {
 void DataManager::Note(std::span<const std::string> files, const FileError* error) {
     if (!error) {
         for (const std::string& file : files)
-            if (const auto failed = failedFiles_.find(file); failed != failedFiles_.end()) failedFiles_.erase(failed);
-        if (failedFiles_.empty()) saveProblem_.reset();
-        else if (!saveProblem_) saveProblem_ = failedFiles_.begin()->second;
+            if (const auto failed = failedFiles_.find(file); failed != failedFiles_.end())
+                failedFiles_.erase(failed);
+        if (failedFiles_.empty())
+            saveProblem_.reset();
+        else if (!saveProblem_)
+            saveProblem_ = failedFiles_.begin()->second;
         return;
     }
     const std::string problem = InWords(*error);
@@ -195,10 +201,13 @@ void DataManager::WriteToJson(const std::string& path, std::string_view json) {
             return;
         }
         FileWriter::Files files{file.path.native()};
-        writer_.Submit(Store::SaveFiles, [root = folder_.Root(), file = std::move(file)] {
-            FileAccess::EnsureFolder(root);
-            AtomicFile::Write(file.path, file.text, file.durability);
-        }, std::move(files));
+        writer_.Submit(
+            Store::SaveFiles,
+            [root = folder_.Root(), file = std::move(file)] {
+                FileAccess::EnsureFolder(root);
+                AtomicFile::Write(file.path, file.text, file.durability);
+            },
+            std::move(files));
     });
 }
 

@@ -48,7 +48,9 @@ void GlRenderer::Render(Scene& scene, int width, int height) {
     glViewport(0, 0, width, height);
     DrawWorld(scene, width, height);
     DrawScreenUi(scene, width, height);
-    ReportGlErrors(scene.GetLog());
+    // Asking for errors waits for the GPU to finish the frame (in a browser, a round trip to its
+    // GPU process), so it is asked about once a second: a broken call repeats every frame anyway.
+    if (frame_ % kFramesBetweenErrorChecks == 1) ReportGlErrors(scene.GetLog());
 }
 
 void GlRenderer::ReportGlErrors(Log& log) {

@@ -61,6 +61,7 @@ class GlRenderer {
     WorldQuadPass worldQuads_;
     QuadBatch quads_;
     std::vector<Graphic*> graphics_;  // one canvas's, reused every frame
+    static constexpr std::uint64_t kFramesBetweenErrorChecks = 60;
     std::uint64_t frame_ = 0;
     std::vector<GLenum> reportedErrors_;
     RenderStats stats_;

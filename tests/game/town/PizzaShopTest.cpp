@@ -46,7 +46,8 @@ class PizzaShopFixture : public GameFixture {
     PizzaShopSlot& Slot() { return *Shop().slot; }
     // The reason on the cover of the garage panel's first staff row.
     Text& StaffReason() {
-        GameObject& cover = *Manager().UIManager().upgradeUI->LevelGroup("StaffCapacityGroup")->lockedBecauseNotHire;
+        GameObject& cover =
+            *Manager().UIManager().upgradeUI->LevelGroup("StaffCapacityGroup")->lockedBecauseNotHire;
         return *cover.transform().Find("Reason")->gameObject().GetComponent<Text>();
     }
     bool SlotOpen() { return Slot().col->Enabled() && Slot().hireMeCharacter->gameObject().ActiveSelf(); }
