@@ -7,7 +7,7 @@
 #include "engine/nav/NavBakeInput.h"
 
 // Baked navigation tiles kept on disk between runs, one file per bake input, so a start with
-// an unchanged town reads its mesh instead of baking it. A missing, unreadable or stale file is
+// an unchanged level reads its mesh instead of baking it. A missing, unreadable or stale file is
 // only a miss; the bake runs and the file is written again.
 class NavBakeCache {
   public:
@@ -19,7 +19,7 @@ class NavBakeCache {
     std::optional<std::vector<unsigned char>> Load(std::uint64_t key) const;
     // Best effort: a cache that cannot be written costs the next start a bake, nothing more.
     void Store(std::uint64_t key, const std::vector<unsigned char>& tile) const;
-    // Whether the folder holds a mesh of any town.
+    // Whether the folder holds a mesh of any level.
     bool HoldsAMesh() const;
 
   private:

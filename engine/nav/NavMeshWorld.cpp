@@ -24,7 +24,7 @@ constexpr int kQueryNodes = 2048;
 // Most snaps find the mesh this close; farther points get a search over the whole mesh.
 constexpr float kSnapReach = 4.0f;
 // The crowd steps at most this often. Its step is most of a frame's navigation work, and
-// steering 20 times a second walks the same ways at the town's walking speeds (a step is a
+// steering 20 times a second walks the same ways at walking speeds (a step is a
 // fifth of a metre at most); the frames between carry walkers along their velocity, so they
 // still move every frame.
 constexpr float kCrowdStep = 1.0f / 20.0f;
@@ -32,7 +32,7 @@ constexpr float kCrowdStep = 1.0f / 20.0f;
 constexpr float kCrowdStepSlack = 1e-4f;
 
 // Adaptive sampling of 22 velocities a frame, half of the finer 7 divisions by 3 refinements:
-// agents seldom meet in the town. One refinement fewer would be 11, but then an agent that
+// agents seldom meet in open streets. One refinement fewer would be 11, but then an agent that
 // samples cannot close in on a goal by the mesh's edge and never arrives.
 void ConfigureAvoidance(dtCrowd& crowd) {
     dtObstacleAvoidanceParams params = *crowd.getObstacleAvoidanceParams(0);
@@ -111,7 +111,7 @@ NavBakeResult NavMeshWorld::Install(BakedNavMesh baked, const NavBakeInput& inpu
     NavQueryHandle query(dtAllocNavMeshQuery());
     if (!query || dtStatusFailed(query->init(baked.mesh.get(), kQueryNodes)))
         return {"navigation bake could not create its path query", 0};
-    // Room for the agents waiting to join, so a town larger than the bake expects joins at once.
+    // Room for the agents waiting to join, so a level larger than the bake expects joins at once.
     const int capacity = std::max(input.maxAgents, static_cast<int>(agents_.size()));
     CrowdHandle crowd = MakeCrowd(capacity, input.maxAgentRadius, baked.mesh.get());
     if (!crowd) return {"navigation bake could not create a crowd of " + std::to_string(capacity), 0};

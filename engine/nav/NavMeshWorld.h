@@ -15,7 +15,7 @@
 class Scene;
 class NavAgent;
 
-// The scene's walkable mesh and the crowd that walks its agents. Bake once the town is laid
+// The scene's walkable mesh and the crowd that walks its agents. Bake once the level is laid
 // out; agents enabled earlier join the crowd then. The crowd steps before the components'
 // frame ticks, at most 20 times a second (every third frame at 60), and each agent then
 // carries its object along; on the frames between, walkers go on at their velocity. The crowd
@@ -37,14 +37,14 @@ class NavMeshWorld : public SceneSystem {
         cacheFolder_ = std::move(folder);
         readCache_ = true;
     }
-    // Later bakes run in full, as for a town nobody baked before, and leave their result in
+    // Later bakes run in full, as for a level nobody baked before, and leave their result in
     // the folder for the bakes after them.
     void RefreshBakeCache(std::filesystem::path folder) {
         cacheFolder_ = std::move(folder);
         readCache_ = false;
     }
     // Meshes baked with the build, as a game ships its baked navigation: read when the cache
-    // folder holds none for the town, never written.
+    // folder holds none for the level, never written.
     void UseShippedBakes(std::filesystem::path folder) { shippedFolder_ = std::move(folder); }
     bool IsBaked() const { return mesh_ != nullptr; }
     int PolygonCount() const { return polygonCount_; }

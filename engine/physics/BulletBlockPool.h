@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// Every Bullet allocation of the process goes through this pool, so that a running town
+// Every Bullet allocation of the process goes through this pool, so that a running scene
 // allocates nothing: the broadphase frees and makes tree nodes whenever a body moves between
 // its moving and resting trees, and new contact pairs make and drop small arrays. Freed blocks
 // wait in per-size free lists for the next request of their size.

@@ -12,7 +12,7 @@
 
 namespace {
 
-// A body rests once it has been still this long. Bullet's two seconds keep a heap of coins
+// A body rests once it has been still this long. Bullet's two seconds keep a heap of small bodies
 // awake, and solved, long after the last one landed; a fraction of a second is what players see
 // as settled.
 constexpr btScalar kSecondsStillBeforeSleep = 0.4f;
@@ -55,7 +55,7 @@ void EraseOne(std::vector<T*>& list, const T* item) {
 }
 
 // The broadphase stretches the axis-aligned bounds of moving bodies ahead of their motion by
-// this share of their half size, so a carrier crossing town is moved in the tree (and its new
+// this share of their half size, so a body crossing the scene is moved in the tree (and its new
 // neighbours looked up) every few steps instead of every step. Pairs come up a little earlier;
 // the narrow phase still decides every contact and every overlap.
 constexpr btScalar kBoundsPrediction = 0.5f;

@@ -23,7 +23,7 @@ class TriggerDispatcher;
 struct PhysicsBodyInfo;
 
 // The scene's Bullet world. Each FixedStep: transforms moved by code since the last step
-// are synced (only those, so a standing town costs nothing), forces are applied, Bullet
+// are synced (only those, so a standing scene costs nothing), forces are applied, Bullet
 // takes one step of exactly the physics step, dynamic bodies write their poses to their
 // transforms, and the trigger events go out (see TriggerTracker for who hears what, and
 // when the exits of a collider that was disabled, deactivated or destroyed arrive).

@@ -8,7 +8,7 @@
 
 // One file that is replaced whole again and again, as AtomicFile::Write does it. The names it
 // needs (its temporary file's, its folder's) are worked out once, so a write allocates nothing:
-// the preference file is rewritten on every coin.
+// a preference file may be rewritten many times a minute.
 class AtomicFileTarget {
   public:
     explicit AtomicFileTarget(std::filesystem::path path);

@@ -15,15 +15,14 @@
 
 // The file's layout is PreferenceText's; it is read here with the JSON library.
 //
-// Durability: the balance is written on every coin collected, and several coins can land in
-// one frame. The disk flushes (fsync of the file and of the folder) make a write wait for the
+// Durability: a value may change many times a minute, several times in one frame. The disk flushes (fsync of the file and of the folder) make a write wait for the
 // disk, several times the cost of the rename alone (BM_PreferenceWrite/1 against /0), so the
 // store renames without flushing. The rename already survives the game crashing or being killed
 // at any moment; what a flush adds is surviving a power cut in the seconds before the kernel
 // writes back, and ext4 (auto_da_alloc) and btrfs start writing a file's data as soon as it is
 // renamed over another, so even then the old or the new content is the likely outcome.
 // The game's store also waits its write delay between writes: the rename makes the kernel start
-// writing back and blocks the game briefly, and a run of coins then costs one write, not one each.
+// writing back and blocks the game briefly, and a run of Sets then costs one write, not one each.
 
 namespace {
 using Json = nlohmann::json;

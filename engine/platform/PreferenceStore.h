@@ -19,7 +19,7 @@ class DataFolder;
 // A small persistent key-value store of ints, floats and strings, one type per key, in one JSON
 // file, rewritten whole by an atomic replace. A Set reaches the file at once unless the file was
 // written less than the write delay ago; then it waits for WriteIfDue, Flush or the store's end,
-// so a burst of Sets (coins collected several a second) costs one write. Floats come back bit
+// so a burst of Sets (several a second) costs one write. Floats come back bit
 // for bit.
 // A file that cannot be read or understood is moved aside (one log line) and the store starts
 // empty; if it cannot even be moved, it is left alone and every Set fails rather than replace it.
@@ -43,7 +43,7 @@ class PreferenceStore {
 
     // Reads the file if there is one; never throws (see above for a file it cannot use).
     // Each write costs a rename, not a disk flush, by default: see the bench and the note in
-    // the .cpp for why that is the right trade for values written on every coin. With no write
+    // the .cpp for why that is the right trade for values written many times a minute. With no write
     // delay every Set reaches the file at once.
     PreferenceStore(std::filesystem::path file, LogSink log,
                     AtomicFile::Durability durability = AtomicFile::Durability::SurvivesCrash,
