@@ -6,7 +6,6 @@
 
 #include <csignal>
 #include <regex>
-#include <thread>
 
 #include "engine/platform/AnalyticsClient.h"
 #include "engine/platform/DataFolder.h"
@@ -45,6 +44,17 @@ class QuitSignalTest : public ::testing::TestWithParam<Case> {
         return std::filesystem::exists(events) &&
                Slurp(events).find("\"session_start\"") != std::string::npos;
     }
+    // A new game owns two buildings; the bot's first purchases are more of them.
+    bool BoughtABuilding() const {
+        int unlocked = 0;
+        for (int id = 0; id < kBuildingsLooked; ++id) {
+            const std::string record =
+                Slurp(Folder().PathOf("BuildingDataId" + std::to_string(id) + ".json"));
+            if (record.find("\"isUnlocked\": true") != std::string::npos) ++unlocked;
+        }
+        return unlocked > 2;
+    }
+    static constexpr int kBuildingsLooked = 12;
 
     std::filesystem::path scratch_;
 };
@@ -59,7 +69,9 @@ TEST_P(QuitSignalTest, EndsThroughTheQuitPathWithEverythingWritten) {
         arguments.insert(arguments.end(), {"--seconds", "36000"});
     GameProcess game(arguments, scratch_);
     ASSERT_TRUE(game.WaitUntil([&] { return Started(); }));
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the bot buys a few things
+    if (GetParam().autoplay) {
+        ASSERT_TRUE(game.WaitUntil([&] { return BoughtABuilding(); }));
+    }
     const GameProcess::Result run = game.Send(GetParam().signal);
 
     ASSERT_EQ(run.exitCode, 0) << run.err;
