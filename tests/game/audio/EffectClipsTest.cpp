@@ -6,17 +6,9 @@
 #include <cmath>
 #include <vector>
 
+#include "tests/support/ClipSamples.h"
+
 namespace {
-
-const std::vector<float>& SamplesOf(const AudioClip& clip) {
-    return std::get<std::vector<float>>(clip.Pcm());
-}
-
-float Peak(const std::vector<float>& samples) {
-    float peak = 0.0f;
-    for (const float s : samples) peak = std::max(peak, std::abs(s));
-    return peak;
-}
 
 TEST(EffectClipsTest, EffectsAreShortStartSoftlyAndDieAway) {
     for (const auto& clip : {SynthesizeCoin(), SynthesizePop()}) {

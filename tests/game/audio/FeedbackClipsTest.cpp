@@ -10,18 +10,9 @@
 
 #include "engine/scene/Scene.h"
 #include "game/audio/ClipLibrary.h"
+#include "tests/support/ClipSamples.h"
 
 namespace {
-
-const std::vector<float>& SamplesOf(const AudioClip& clip) {
-    return std::get<std::vector<float>>(clip.Pcm());
-}
-
-float Peak(const std::vector<float>& samples) {
-    float peak = 0.0f;
-    for (const float s : samples) peak = std::max(peak, std::abs(s));
-    return peak;
-}
 
 // Each answers a moment of play: short, as loud as the other effects, no click at the start
 // and rung out by the end, under the name the game asks for.
