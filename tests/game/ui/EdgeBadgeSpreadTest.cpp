@@ -49,6 +49,7 @@ TEST(EdgeBadgeSpreadTest, BadgesOnAnEdgeMoveApartWithinItsBand) {
     };
     for (const SpreadCase& c : cases) {
         std::vector<EdgeBadge> badges;
+        badges.reserve(c.in.size());
         for (size_t i = 0; i < c.in.size(); ++i) badges.push_back({c.in[i], static_cast<int>(i)});
         SpreadEdgeBadges(badges, kScreen, kMargin, kSize);
         ASSERT_EQ(badges.size(), c.out.size()) << c.what;
@@ -67,6 +68,7 @@ TEST(EdgeBadgeSpreadTest, BadgesOnAnEdgeMoveApartWithinItsBand) {
 // More badges than an edge holds share it evenly from end to end.
 TEST(EdgeBadgeSpreadTest, AnOverfullEdgeSharesItsBandEvenly) {
     std::vector<EdgeBadge> badges;
+    badges.reserve(10);
     for (int i = 0; i < 10; ++i) badges.push_back({{50, 480}, i});
     SpreadEdgeBadges(badges, kScreen, kMargin, kSize);
     for (const EdgeBadge& badge : badges) {
