@@ -61,8 +61,25 @@ void Snap(EdgeBadge& badge, Edge edge, glm::vec2 screen, float margin) {
     }
 }
 
-// `run` is sorted along `edge`: pushes each badge at least `size` past the one before, then
-// pulls them back from the band's far end, so each moves as little as the others allow.
+// Each badge's place less its index in sizes is what a run spaced a size apart keeps in order.
+// Neighbours out of order are pooled at their mean, so a pile spreads about its middle and
+// each badge moves as little as the others allow.
+void PoolOutOfOrder(std::span<EdgeBadge> run, Edge edge) {
+    for (size_t last = 0; last < run.size(); ++last) {
+        size_t first = last;  // [first, last] is the newest pool, all at one value
+        while (first > 0 && Along(run[first - 1], edge) > Along(run[first], edge)) {
+            size_t before = first - 1;
+            while (before > 0 && Along(run[before - 1], edge) == Along(run[first - 1], edge)) --before;
+            float sum = 0.0f;
+            for (size_t k = before; k <= last; ++k) sum += Along(run[k], edge);
+            const float mean = sum / static_cast<float>(last - before + 1);
+            for (size_t k = before; k <= last; ++k) Along(run[k], edge) = mean;
+            first = before;
+        }
+    }
+}
+
+// `run` is sorted along `edge`.
 void SpreadRun(std::span<EdgeBadge> run, Edge edge, Band band, float size) {
     const auto count = static_cast<float>(run.size());
     if ((count - 1.0f) * size > band.high - band.low) {
@@ -70,17 +87,13 @@ void SpreadRun(std::span<EdgeBadge> run, Edge edge, Band band, float size) {
         for (size_t i = 0; i < run.size(); ++i) Along(run[i], edge) = band.low + step * static_cast<float>(i);
         return;
     }
-    float least = band.low;
-    for (EdgeBadge& badge : run) {
-        float& at = Along(badge, edge);
-        at = std::max(at, least);
-        least = at + size;
-    }
-    float most = band.high;
-    for (auto badge = run.rbegin(); badge != run.rend(); ++badge) {
-        float& at = Along(*badge, edge);
-        at = std::min(at, most);
-        most = at - size;
+    for (size_t i = 0; i < run.size(); ++i) Along(run[i], edge) -= size * static_cast<float>(i);
+    PoolOutOfOrder(run, edge);
+    // The whole run fits in the band: one that would stick out is held at its end.
+    const float highest = band.high - (count - 1.0f) * size;
+    for (size_t i = 0; i < run.size(); ++i) {
+        float& at = Along(run[i], edge);
+        at = std::clamp(at, band.low, highest) + size * static_cast<float>(i);
     }
 }
 

@@ -22,17 +22,21 @@ bool Overlap(glm::vec2 a, glm::vec2 b) {
     return std::abs(a.x - b.x) < kSize - 1e-3f && std::abs(a.y - b.y) < kSize - 1e-3f;
 }
 
-// Badges on the same edge move apart along it, as little as the band of that edge allows;
+// Badges on the same edge move apart along it, about the middle of each pile and as little as
+// the band of that edge allows;
 // the side edges own the corners, so top and bottom badges stop a badge short of them.
 TEST(EdgeBadgeSpreadTest, BadgesOnAnEdgeMoveApartWithinItsBand) {
     const SpreadCase cases[] = {
         {"far enough apart: unchanged",
          {{490, 200}, {490, 600}, {50, 400}},
          {{490, 200}, {490, 600}, {50, 400}}},
-        {"a pile on the right edge rises from its lowest",
+        {"a pile on the right edge spreads about its middle",
          {{490, 490}, {490, 480}, {490, 500}},
-         {{490, 580}, {490, 480}, {490, 680}}},
-        {"equal places keep the order of their ids", {{50, 300}, {50, 300}}, {{50, 300}, {50, 400}}},
+         {{490, 490}, {490, 390}, {490, 590}}},
+        {"two piles that meet spread as one",
+         {{490, 300}, {490, 300}, {490, 500}, {490, 500}},
+         {{490, 250}, {490, 350}, {490, 450}, {490, 550}}},
+        {"equal places keep the order of their ids", {{50, 300}, {50, 300}}, {{50, 250}, {50, 350}}},
         {"near the top corner the pile is pulled back down",
          {{490, 900}, {490, 905}},
          {{490, 810}, {490, 910}}},
@@ -45,7 +49,7 @@ TEST(EdgeBadgeSpreadTest, BadgesOnAnEdgeMoveApartWithinItsBand) {
         {"opposite edges leave each other be", {{50, 480}, {490, 480}}, {{50, 480}, {490, 480}}},
         {"a hair off the edge's line lands on it",
          {{489.99f, 300}, {490.01f, 320}},
-         {{490, 300}, {490, 400}}},
+         {{490, 260}, {490, 360}}},
     };
     for (const SpreadCase& c : cases) {
         std::vector<EdgeBadge> badges;
