@@ -109,12 +109,12 @@ TEST_F(GuidePointerTest, OrdersOffTheScreenGetAnEdgeBadgeWithTheirCount) {
     EXPECT_EQ(Guide().OrderBadgesShown(), 0);
 }
 
-// The buildings behind the camera lie the same way: their badges, and the guide's own, sit
-// side by side on the edge instead of on top of each other.
+// Buildings 0 and 1 lie in a row straight behind the camera: their badges, and the guide's
+// own, sit side by side on the edge instead of on top of each other.
 TEST_F(GuidePointerTest, BadgesTowardTheSameWayDoNotOverlap) {
     ASSERT_TRUE(StartGame());
     for (const int id : {0, 1}) BuildingWithId(id).needPizza = 2;
-    HoldCamera({0, 0, -20}, 180.0f);
+    HoldCamera({40, 0, 22}, 90.0f);
     Step();
     std::vector<UiRect> shown;
     for (const Image* image :
