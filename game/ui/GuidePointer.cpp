@@ -27,6 +27,8 @@ constexpr float kEdgeGap = 12.0f;
 constexpr float kHudTop = 320.0f;
 // Orders are marked where the customer stands, a little above the ground.
 constexpr glm::vec3 kOrderMarkLift{0.0f, 2.0f, 0.0f};
+// The id the guide's own badge goes by among the placed badges; orders use their index.
+constexpr int kEdgePointerId = -1;
 }  // namespace
 
 int GuidePointer::OrderBadgesShown() const {
@@ -43,8 +45,16 @@ void GuidePointer::LateUpdate() {
     PlaceGroundArrow(level.CurrentPlayer()->transform());
     const Camera* camera = Camera::Main(scene());
     if (!camera) return;
-    PlaceEdgePointer(*camera);
-    PlaceOrderBadges(*camera);
+    const float scale = canvas->ScaleFactor();
+    // The balance and the heat gauge keep the top of the screen; badges stay below them.
+    const BadgeFrame frame{{static_cast<float>(camera->PixelWidth()),
+                            static_cast<float>(camera->PixelHeight()) - kHudTop * scale},
+                           (kBadgeSize * 0.5f + kEdgeGap) * scale};
+    placed.clear();
+    placed.reserve(orderBadges.size() + 1);
+    PlaceEdgePointer(*camera, frame);
+    PlaceOrderBadges(*camera, frame);
+    SpreadPlacedBadges(frame);
 }
 
 void GuidePointer::PlaceGroundArrow(const Transform& rider) {
@@ -62,38 +72,46 @@ void GuidePointer::PlaceGroundArrow(const Transform& rider) {
     groundArrow->SetPositionAndRotation({point.x, 0.08f, point.z}, math::FromEuler({90.0f, yaw, 0.0f}));
 }
 
-void GuidePointer::PlaceEdgePointer(const Camera& camera) {
+void GuidePointer::PlaceEdgePointer(const Camera& camera, const BadgeFrame& frame) {
     if (!target) {
         edgePointer->gameObject().SetActive(false);
         return;
     }
-    PlaceBadge(*edgePointer, camera, target->position, true);
+    PlaceBadge(*edgePointer, camera, frame, target->position, true, kEdgePointerId);
 }
 
-void GuidePointer::PlaceOrderBadges(const Camera& camera) {
-    for (OrderBadge& badge : orderBadges) {
+void GuidePointer::PlaceOrderBadges(const Camera& camera, const BadgeFrame& frame) {
+    for (size_t index = 0; index < orderBadges.size(); ++index) {
+        OrderBadge& badge = orderBadges[index];
         const Building& building = *badge.building;
         if (!building.isUnlocked || building.needPizza <= 0) {
             badge.image->gameObject().SetActive(false);
             continue;
         }
         const glm::vec3 door = building.InteractionIndicatorTransform()->Position() + kOrderMarkLift;
-        if (PlaceBadge(*badge.image, camera, door, false))
+        if (PlaceBadge(*badge.image, camera, frame, door, false, static_cast<int>(index)))
             badge.count->SetText(std::to_string(building.needPizza));
     }
 }
 
-bool GuidePointer::PlaceBadge(Image& badge, const Camera& camera, glm::vec3 world, bool guide) const {
-    const float scale = canvas->ScaleFactor();
-    // The balance and the heat gauge keep the top of the screen; badges stay below them.
-    const glm::vec2 screen{static_cast<float>(camera.PixelWidth()),
-                           static_cast<float>(camera.PixelHeight()) - kHudTop * scale};
-    const float margin = (kBadgeSize * 0.5f + kEdgeGap) * scale;
+bool GuidePointer::PlaceBadge(Image& badge, const Camera& camera, const BadgeFrame& frame, glm::vec3 world,
+                              bool guide, int id) {
     const std::optional<EdgePlacement> edge =
-        PlaceOnScreenEdge(camera.WorldToScreenPoint(world), screen, margin);
+        PlaceOnScreenEdge(camera.WorldToScreenPoint(world), frame.screen, frame.margin);
     badge.gameObject().SetActive(edge.has_value());
     if (!edge) return false;
-    badge.rectTransform().SetAnchoredPosition(edge->position / scale);
+    placed.push_back({edge->position, id});
     badge.SetSprite(guide ? GuideEdgeSprite(edge->direction) : OrderEdgeSprite(edge->direction));
     return true;
+}
+
+void GuidePointer::SpreadPlacedBadges(const BadgeFrame& frame) {
+    const float scale = canvas->ScaleFactor();
+    SpreadEdgeBadges(placed, frame.screen, frame.margin, kBadgeSize * scale);
+    for (const EdgeBadge& badge : placed)
+        BadgeImage(badge.id).rectTransform().SetAnchoredPosition(badge.position / scale);
+}
+
+Image& GuidePointer::BadgeImage(int id) const {
+    return id == kEdgePointerId ? *edgePointer : *orderBadges[static_cast<size_t>(id)].image;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "game/ui/EdgeBadgeSpread.h"
 #include "game/ui/GuideTarget.h"
 
 class Building;
@@ -18,7 +19,7 @@ struct BuiltTown;
 // pointing at it and, while the camera does not show it, a badge at the screen's edge toward
 // it. Every order whose building is off the screen gets an edge badge with its count, also
 // after the guidance has stepped back. Runs after the camera has moved, so the badges sit
-// where this frame shows the town.
+// where this frame shows the town, spread along each edge so none covers another.
 class GuidePointer : public Component {
   public:
     // Canvas pixels of the 1080 x 1920 layout.
@@ -53,11 +54,24 @@ class GuidePointer : public Component {
     std::vector<OrderBadge> orderBadges;
 
   private:
+    // Where the screen's edge lies for badges: its size in pixels less the HUD's top row, and
+    // how far in from it a badge's centre stands.
+    struct BadgeFrame {
+        glm::vec2 screen{0.0f};
+        float margin = 0.0f;
+    };
+
     void PlaceGroundArrow(const Transform& rider);
-    void PlaceEdgePointer(const Camera& camera);
-    void PlaceOrderBadges(const Camera& camera);
-    // Puts the badge on the screen's edge toward `world`; false (and hidden) when it shows.
-    bool PlaceBadge(Image& badge, const Camera& camera, glm::vec3 world, bool guide) const;
+    void PlaceEdgePointer(const Camera& camera, const BadgeFrame& frame);
+    void PlaceOrderBadges(const Camera& camera, const BadgeFrame& frame);
+    // Puts the badge on the screen's edge toward `world` and notes it in `placed` under `id`;
+    // false (and hidden) when the point shows.
+    bool PlaceBadge(Image& badge, const Camera& camera, const BadgeFrame& frame, glm::vec3 world, bool guide,
+                    int id);
+    void SpreadPlacedBadges(const BadgeFrame& frame);
+    Image& BadgeImage(int id) const;
 
     std::optional<GuideTarget> target;
+    // This frame's badges on the edge; kept to reuse its storage every frame.
+    std::vector<EdgeBadge> placed;
 };

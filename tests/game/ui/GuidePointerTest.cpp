@@ -1,6 +1,8 @@
 #include "game/ui/GuidePointer.h"
 
+#include <glm/common.hpp>
 #include <glm/geometric.hpp>
+#include <vector>
 
 #include "engine/math/Rotation.h"
 #include "engine/render/Camera.h"
@@ -105,6 +107,26 @@ TEST_F(GuidePointerTest, OrdersOffTheScreenGetAnEdgeBadgeWithTheirCount) {
     building.needPizza = 0;
     Step();
     EXPECT_EQ(Guide().OrderBadgesShown(), 0);
+}
+
+// Buildings 0 and 1 lie in a row straight behind the camera: their badges, and the guide's
+// own, sit side by side on the edge instead of on top of each other.
+TEST_F(GuidePointerTest, BadgesTowardTheSameWayDoNotOverlap) {
+    ASSERT_TRUE(StartGame());
+    for (const int id : {0, 1}) BuildingWithId(id).needPizza = 2;
+    HoldCamera({40, 0, 22}, 90.0f);
+    Step();
+    std::vector<UiRect> shown;
+    for (const Image* image :
+         {Guide().edgePointer, BadgeOf(BuildingWithId(0)).image, BadgeOf(BuildingWithId(1)).image})
+        if (image->gameObject().ActiveSelf()) shown.push_back(image->rectTransform().ScreenRect());
+    ASSERT_GE(shown.size(), 2u);
+    for (size_t i = 0; i < shown.size(); ++i)
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+            const glm::vec2 overlap =
+                glm::min(shown[i].max, shown[j].max) - glm::max(shown[i].min, shown[j].min);
+            EXPECT_TRUE(overlap.x <= 0.5f || overlap.y <= 0.5f) << "badges " << i << " and " << j;
+        }
 }
 
 }  // namespace
