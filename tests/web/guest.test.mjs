@@ -86,7 +86,8 @@ describe("the page as an installed app", { skip: siteMissing() ?? chromiumMissin
   });
 
   it("pauses the game's clock while hidden, and has saved when it hides", async () => {
-    await page.keyboard.press("m"); // a change to save
+    await page.keyboard.press("m"); // a change to save, which the game takes at its next frame
+    await page.waitForFunction(() => PizzaRiderState.read(Module, "pref.SoundOn") !== null, { polling: 50 });
     const sound = await gameState(page, "pref.SoundOn");
     const before = await gameState(page, "time");
     const other = await context.newPage();
