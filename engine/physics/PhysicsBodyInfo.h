@@ -1,4 +1,7 @@
 #pragma once
+#include <BulletCollision/BroadphaseCollision/btBroadphaseProxy.h>
+#include <BulletCollision/CollisionDispatch/btCollisionObject.h>
+
 #include "engine/physics/PhysicsMaterial.h"
 
 class btRigidBody;
@@ -21,3 +24,12 @@ struct PhysicsBodyInfo {
     // The collider behind a contact or ray hit; a compound names its child by index.
     Collider* ColliderAt(int childIndex) const;
 };
+
+// The info of one of our bodies (every body the world holds has one), and the body behind a
+// broadphase proxy, as the filter and the near callback see them.
+inline const PhysicsBodyInfo& InfoOf(const btCollisionObject& object) {
+    return *static_cast<const PhysicsBodyInfo*>(object.getUserPointer());
+}
+inline const btCollisionObject& ObjectOf(const btBroadphaseProxy& proxy) {
+    return *static_cast<const btCollisionObject*>(proxy.m_clientObject);
+}

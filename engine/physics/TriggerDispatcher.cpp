@@ -11,14 +11,6 @@
 
 namespace {
 
-const PhysicsBodyInfo& InfoOf(const btCollisionObject& object) {
-    return *static_cast<const PhysicsBodyInfo*>(object.getUserPointer());
-}
-
-const btCollisionObject& ObjectOf(const btBroadphaseProxy* proxy) {
-    return *static_cast<const btCollisionObject*>(proxy->m_clientObject);
-}
-
 // One collider's shape at its world pose: a compound's child, or a body's whole shape.
 struct Part {
     const btCollisionShape* shape;
@@ -46,8 +38,8 @@ TriggerDispatcher::TriggerDispatcher(btCollisionConfiguration& configuration, Tr
 
 void TriggerDispatcher::NearCallback(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
                                      const btDispatcherInfo& info) {
-    const btCollisionObject& a = ObjectOf(pair.m_pProxy0);
-    const btCollisionObject& b = ObjectOf(pair.m_pProxy1);
+    const btCollisionObject& a = ObjectOf(*pair.m_pProxy0);
+    const btCollisionObject& b = ObjectOf(*pair.m_pProxy1);
     // Triggers are the bodies without contact response.
     if (a.hasContactResponse() && b.hasContactResponse()) {
         defaultNearCallback(pair, dispatcher, info);
