@@ -142,6 +142,12 @@ void GameFixture::WritePreferences(std::string_view text) {
     OpenPreferences();
 }
 
+void GameFixture::RemovePreferenceFiles() {
+    if (game_) throw std::logic_error("RemovePreferenceFiles: the preferences of a running game");
+    for (const auto& entry : std::filesystem::directory_iterator(root_))
+        if (entry.path().filename().string().starts_with("data.prefs.json")) std::filesystem::remove(entry);
+}
+
 std::string GameFixture::ReadAnalyticsEvents() const {
     return Slurp(analytics_->File());
 }

@@ -73,6 +73,9 @@ class GameFixture : public ::testing::Test {
     // Writes the preference file as a previous run would have left it and opens the store on it
     // again (call before StartGame); what the store logs is kept in PreferenceLog().
     void WritePreferences(std::string_view text);
+    // Removes the preference file and every copy of it set aside beside it (call before
+    // StartGame), so that a table of cases starts each from no preferences at all.
+    void RemovePreferenceFiles();
     const std::vector<std::string>& PreferenceLog() const { return preferenceLog_; }
     // Opens the store again holding writes back for this long, as the game's does (call before
     // StartGame).

@@ -137,7 +137,8 @@ TEST_F(HostileInputTest, ASaveFileTheGameCannotUseIsKeptAsideAndTheGameStartsFro
         EXPECT_THAT(logged[0], HasSubstr(*keptAside));
         EXPECT_LT(logged[0].size(), 1000u) << "the value is shown cut short";
         if (name != "VendorData.json") {  // a missing vendor file is not written back
-            EXPECT_NO_THROW(std::ignore = JsonValue::parse(ReadSave(c.file))) << "a default record took its place";
+            EXPECT_NO_THROW(std::ignore = JsonValue::parse(ReadSave(c.file)))
+                << "a default record took its place";
         }
         PlayOn();
     }
@@ -168,9 +169,7 @@ TEST_F(HostileInputTest, APreferenceFileTheGameCannotUseIsMovedAsideAndTheBalanc
     for (const PreferenceCase& c : cases) {
         SCOPED_TRACE(c.name);
         StopGame();
-        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
-            if (entry.path().filename().string().starts_with("data.prefs.json"))
-                std::filesystem::remove(entry);
+        RemovePreferenceFiles();
         const std::size_t logBefore = PreferenceLog().size();
         WritePreferences(c.text);
         ASSERT_TRUE(StartGame());

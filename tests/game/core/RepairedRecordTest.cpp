@@ -164,9 +164,7 @@ TEST_F(RepairedRecordTest, APreferenceValueOutOfRangeResetsThatKeyAlone) {
     for (const PreferenceKeyCase& c : cases) {
         SCOPED_TRACE(c.name);
         StopGame();
-        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path()))
-            if (entry.path().filename().string().starts_with("data.prefs.json"))
-                std::filesystem::remove(entry);
+        RemovePreferenceFiles();
         const std::string text = std::string("{") + c.bad + R"( "SoundOn": 0, "VibrationOn": 0}})";
         const std::size_t logBefore = PreferenceLog().size();
         WritePreferences(text);
